@@ -1,0 +1,112 @@
+# tinyrt: the whole build, in one non-recursive Makefile.  Everything is
+# built into build/.  Library sources are found by folder; every tests/**/*.c
+# is a test program and every tests/**/*.sh a host-side test.
+
+BUILD := build
+CROSS := powerpc-linux-gnu-
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+LIBDIRS := startup syscalls format stdio memory string process facilities
+
+TARGET_FLAGS := -mcpu=powerpc -msoft-float -msdata=none -fno-pic
+LIB_CXXFLAGS := -std=c++20 -Os $(TARGET_FLAGS) -ffreestanding -nostdinc -nostdlib \
+	-fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables \
+	-fno-stack-protector -fno-tree-loop-distribute-patterns -fno-use-cxa-atexit \
+	-Wall -Wextra -I include -I .
+LIB_ASFLAGS := $(TARGET_FLAGS) -nostdinc -I include -I .
+
+LIB_SRC := $(sort $(wildcard $(addsuffix /*.cpp,$(LIBDIRS)) $(addsuffix /*.S,$(LIBDIRS))))
+LIB_OBJ := $(LIB_SRC:%=$(BUILD)/obj/%.o)
+LIB := $(BUILD)/lib
+IMAGE := $(LIB)/tinyrt.elf
+SEALED := $(LIB)/interp.o
+CC_T := $(BUILD)/bin/tinyrt-cc
+RUN_T := $(BUILD)/bin/tinyrt-run
+
+TESTS_C := $(sort $(shell find tests -name '*.c' -not -path '*/fixtures/*'))
+TESTS_SH := $(sort $(shell find tests -name '*.sh' -not -path '*/fixtures/*'))
+TEST_BIN := $(TESTS_C:tests/%.c=$(BUILD)/tests/%)
+TEST_CFLAGS := -O1 -g -Wall -Wextra -Wno-unused-parameter -I tests
+
+TOOLS := powerpc-linux-gnu-g++:g++-powerpc-linux-gnu powerpc-linux-gnu-gcc:gcc-powerpc-linux-gnu \
+	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user
+
+.PHONY: all toolchain demo check test-programs bench install install-image clean
+.DEFAULT_GOAL := all
+
+all: $(SEALED) $(CC_T) $(RUN_T)
+
+# Every target starts here; a machine that has everything installs nothing.
+toolchain:
+	@tools/need $(TOOLS)
+
+$(BUILD)/obj/%.cpp.o: %.cpp | toolchain
+	@mkdir -p $(@D)
+	$(CROSS)g++ $(LIB_CXXFLAGS) -MMD -MP -c $< -o $@
+
+$(BUILD)/obj/%.S.o: %.S | toolchain
+	@mkdir -p $(@D)
+	$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
+
+-include $(LIB_OBJ:.o=.d)
+
+$(IMAGE): $(LIB_OBJ) startup/image.ld tools/check-image
+	@mkdir -p $(@D)
+	$(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments \
+		-o $@.tmp $(LIB_OBJ)
+	tools/check-image $@.tmp
+	mv $@.tmp $@
+
+$(SEALED): $(IMAGE) tools/seal-image
+	tools/seal-image $(LIB)
+
+$(LIB)/program.ld: startup/program.ld
+	@mkdir -p $(@D)
+	cp $< $@
+
+# The driver and runner of the build tree name the build tree's files.
+$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld
+	@mkdir -p $(@D)
+	sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
+		-e "s|@INTERP@|$$(cat $(LIB)/interp-path)|" $< > $@
+	chmod +x $@
+
+$(RUN_T): tools/tinyrt-run.in $(SEALED)
+	@mkdir -p $(@D)
+	sed -e 's|@SYSROOT@|$(CURDIR)/$(LIB)/sysroot|' $< > $@
+	chmod +x $@
+
+# Test programs relink whenever the image changes: its addresses move.
+$(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
+	@mkdir -p $(@D)
+	$(CC_T) $(TEST_CFLAGS) -MMD -MP -o $@ $<
+
+-include $(TEST_BIN:=.d)
+
+test-programs: $(TEST_BIN)
+
+demo: $(SEALED) $(CC_T) $(RUN_T)
+	@mkdir -p $(BUILD)/examples
+	$(CC_T) -Os -Wall -o $(BUILD)/examples/hello examples/hello.c
+	@echo "--- running examples/hello.c under qemu-ppc:"
+	@status=0; env -i HOME=/home/demo USER=demo LANG=C \
+		$(RUN_T) $(BUILD)/examples/hello one "two words" three || status=$$?; \
+		echo "--- hello exited with status $$status"
+
+check: all test-programs
+	@tools/run-tests $(BUILD) $(TEST_BIN) $(TESTS_SH) $(CHECK_EXTRA)
+
+install: all
+	tools/install "$(DESTDIR)" "$(PREFIX)" $(LIB)
+
+# Just the image, under its interpreter path, into a target root file system
+# (ROOT=dir), the way an initramfs is put together.
+install-image: $(SEALED)
+	@[ -n "$(ROOT)" ] || { echo "usage: make install-image ROOT=dir" >&2; exit 2; }
+	install -D -m 755 $(LIB)/tinyrt.so "$(ROOT)$$(cat $(LIB)/interp-path)"
+
+clean:
+	rm -rf $(BUILD)
+
+-include $(sort $(wildcard mk/*.mk))

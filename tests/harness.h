@@ -1,0 +1,385 @@
+/*
+ * The test harness: checks that report file:line, the expression and the
+ * values, through write alone (the formatted output of the library under
+ * test is not to be trusted by its own tests); helpers for children,
+ * guard pages and the system-call trace.
+ *
+ * A test is a main that makes checks and ends with `return test_end();`.
+ * Exit status 0 passes, 77 skips, anything else fails.
+ */
+#ifndef TINYRT_TEST_HARNESS_H
+#define TINYRT_TEST_HARNESS_H
+
+#include <fcntl.h>
+#include <stddef.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#define HARNESS_UNUSED __attribute__((unused))
+
+static int test_failures;
+static int test_checks;
+
+static HARNESS_UNUSED size_t h_len(const char *s)
+{
+	size_t n = 0;
+	while (s[n])
+		n++;
+	return n;
+}
+
+static HARNESS_UNUSED void h_put(const char *s)
+{
+	write(2, s, h_len(s));
+}
+
+static HARNESS_UNUSED void h_put_n(const char *s, size_t n)
+{
+	write(2, s, n);
+}
+
+static HARNESS_UNUSED void h_put_dec(long long v)
+{
+	char buf[24];
+	char *p = buf + sizeof buf;
+	unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
+	do {
+		*--p = (char)('0' + (int)(u % 10));
+		u /= 10;
+	} while (u);
+	if (v < 0)
+		*--p = '-';
+	h_put_n(p, (size_t)(buf + sizeof buf - p));
+}
+
+/* A value as decimal and hexadecimal, without the library's formatter. */
+static HARNESS_UNUSED void h_put_num(long long v)
+{
+	char buf[24];
+	char *p = buf + sizeof buf;
+	unsigned long long x = (unsigned long long)v;
+	*--p = ')';
+	do {
+		*--p = "0123456789abcdef"[x & 15];
+		x >>= 4;
+	} while (x);
+	h_put_dec(v);
+	h_put(" (0x");
+	h_put_n(p, (size_t)(buf + sizeof buf - p));
+}
+
+static HARNESS_UNUSED void h_where(const char *file, int line)
+{
+	h_put("FAIL ");
+	h_put(file);
+	h_put(":");
+	h_put_dec(line);
+	h_put(": ");
+}
+
+static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const char *expr)
+{
+	test_checks++;
+	if (ok)
+		return;
+	test_failures++;
+	h_where(file, line);
+	h_put(expr);
+	h_put("\n");
+}
+
+static HARNESS_UNUSED void h_check_eq(long long got, long long want, const char *file, int line,
+				      const char *a, const char *b)
+{
+	test_checks++;
+	if (got == want)
+		return;
+	test_failures++;
+	h_where(file, line);
+	h_put(a);
+	h_put(" == ");
+	h_put(b);
+	h_put(": got ");
+	h_put_num(got);
+	h_put(", expected ");
+	h_put_num(want);
+	h_put("\n");
+}
+
+static HARNESS_UNUSED void h_put_quoted(const char *s, size_t n)
+{
+	size_t i;
+	h_put("\"");
+	for (i = 0; i < n; i++) {
+		unsigned char c = (unsigned char)s[i];
+		if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+			h_put_n(s + i, 1);
+		} else {
+			char e[4] = {'\\', "0123"[c >> 6], "01234567"[(c >> 3) & 7], "01234567"[c & 7]};
+			h_put_n(e, 4);
+		}
+	}
+	h_put("\"");
+}
+
+static HARNESS_UNUSED int h_mem_eq(const void *a, const void *b, size_t n)
+{
+	const unsigned char *x = (const unsigned char *)a, *y = (const unsigned char *)b;
+	size_t i;
+	for (i = 0; i < n; i++)
+		if (x[i] != y[i])
+			return 0;
+	return 1;
+}
+
+static HARNESS_UNUSED void h_check_mem(const void *got, const void *want, size_t n, size_t wn,
+				       const char *file, int line, const char *a, const char *b)
+{
+	test_checks++;
+	if (n == wn && h_mem_eq(got, want, n))
+		return;
+	test_failures++;
+	h_where(file, line);
+	h_put(a);
+	h_put(" == ");
+	h_put(b);
+	h_put(": got ");
+	h_put_quoted((const char *)got, n);
+	h_put(", expected ");
+	h_put_quoted((const char *)want, wn);
+	h_put("\n");
+}
+
+static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const char *file, int line,
+				       const char *a, const char *b)
+{
+	if (!got || !want) {
+		test_checks++;
+		if (got == want)
+			return;
+		test_failures++;
+		h_where(file, line);
+		h_put(a);
+		h_put(" == ");
+		h_put(b);
+		h_put(got ? ": expected a null pointer\n" : ": got a null pointer\n");
+		return;
+	}
+	h_check_mem(got, want, h_len(got), h_len(want), file, line, a, b);
+}
+
+#define CHECK(e) h_check(!!(e), __FILE__, __LINE__, #e)
+#define CHECK_EQ(a, b) h_check_eq((long long)(a), (long long)(b), __FILE__, __LINE__, #a, #b)
+#define CHECK_STR(a, b) h_check_str((a), (b), __FILE__, __LINE__, #a, #b)
+#define CHECK_MEM(a, b, n) h_check_mem((a), (b), (n), (n), __FILE__, __LINE__, #a, #b)
+
+/* A table row's label, printed before the failures that follow it. */
+static HARNESS_UNUSED void test_note(const char *what)
+{
+	h_put("  in case: ");
+	h_put(what);
+	h_put("\n");
+}
+
+static HARNESS_UNUSED int test_end(void)
+{
+	if (test_failures) {
+		h_put_dec(test_failures);
+		h_put(" of ");
+		h_put_dec(test_checks);
+		h_put(" checks failed\n");
+		return 1;
+	}
+	return 0;
+}
+
+static HARNESS_UNUSED int test_skip(const char *why)
+{
+	h_put("skipped: ");
+	h_put(why);
+	h_put("\n");
+	return 77;
+}
+
+/* ---- children ---- */
+
+/* Run fn in a child process; return its wait status. */
+static HARNESS_UNUSED int run_child(void (*fn)(void))
+{
+	int status = -1;
+	pid_t pid = fork();
+	if (pid == 0) {
+		fn();
+		_exit(test_failures ? 1 : 0);
+	}
+	if (pid < 0)
+		return -1;
+	wait4(pid, &status, 0, 0);
+	return status;
+}
+
+#define EXITED_WITH(st, code) (((st) & 0x7f) == 0 && (((st) >> 8) & 0xff) == (code))
+#define KILLED_BY(st, sig) (((st) & 0x7f) == (sig))
+
+/* ---- guard pages ---- */
+
+/*
+ * n bytes that end exactly where a PROT_NONE page begins: a read or write
+ * one byte past them ends the test with SIGSEGV.
+ */
+static HARNESS_UNUSED void *guard_tail(size_t n)
+{
+	size_t page = 4096, len = (n + page - 1) / page * page + page;
+	char *p = (char *)mmap2(0, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	if (p == (char *)-1)
+		return 0;
+	mprotect(p + len - page, page, PROT_NONE);
+	return p + len - page - n;
+}
+
+/* Copy a string to the end of a guarded page, with its terminator last. */
+static HARNESS_UNUSED char *guard_string(const char *s)
+{
+	size_t n = h_len(s) + 1, i;
+	char *p = (char *)guard_tail(n);
+	for (i = 0; i < n; i++)
+		p[i] = s[i];
+	return p;
+}
+
+/* Copy bytes to the end of a guarded page, with no terminator after them. */
+static HARNESS_UNUSED char *guard_bytes(const void *s, size_t n)
+{
+	size_t i;
+	char *p = (char *)guard_tail(n);
+	for (i = 0; i < n; i++)
+		p[i] = ((const char *)s)[i];
+	return p;
+}
+
+/* ---- the system-call trace ----
+ *
+ * The test runner has qemu write every system call of the test to a file
+ * named by TINYRT_TRACE.  trace_mark(name) puts a marker line in it (a
+ * failing access of "MARK:name"); trace_between(a, b) returns the lines
+ * after marker a up to marker b, so a test can check which calls a stretch
+ * of code made, with which arguments, how many times.
+ */
+static HARNESS_UNUSED void trace_mark(const char *name)
+{
+	char path[128] = "MARK:";
+	size_t i = 5;
+	while (*name && i < sizeof path - 1)
+		path[i++] = *name++;
+	path[i] = 0;
+	access(path, 0);
+}
+
+static char trace_text[1 << 16];
+
+static HARNESS_UNUSED const char *h_getenv(const char *name)
+{
+	char **e;
+	size_t n = h_len(name);
+	for (e = environ; e && *e; e++)
+		if (h_mem_eq(*e, name, n) && (*e)[n] == '=')
+			return *e + n + 1;
+	return 0;
+}
+
+static HARNESS_UNUSED const char *h_find(const char *hay, const char *needle)
+{
+	size_t n = h_len(needle);
+	for (; *hay; hay++)
+		if (h_mem_eq(hay, needle, n))
+			return hay;
+	return 0;
+}
+
+/* Whether the test runs with a trace at all (under tinyrt-run with TINYRT_TRACE). */
+static HARNESS_UNUSED int trace_available(void)
+{
+	return h_getenv("TINYRT_TRACE") != 0;
+}
+
+static HARNESS_UNUSED const char *trace_between(const char *from, const char *to)
+{
+	static char whole[1 << 20];
+	const char *path = h_getenv("TINYRT_TRACE");
+	char start[128] = "access(\"MARK:", end[128] = "access(\"MARK:";
+	size_t i, got = 0;
+	const char *a, *b;
+	int fd;
+
+	trace_text[0] = 0;
+	if (!path)
+		return trace_text;
+	for (i = 13; *from && i < 120; i++)
+		start[i] = *from++;
+	start[i++] = '"';
+	start[i] = 0;
+	for (i = 13; *to && i < 120; i++)
+		end[i] = *to++;
+	end[i++] = '"';
+	end[i] = 0;
+
+	fd = openat(AT_FDCWD, path, O_RDONLY, 0);
+	if (fd < 0)
+		return trace_text;
+	for (;;) {
+		ssize_t n = read(fd, whole + got, sizeof whole - 1 - got);
+		if (n <= 0)
+			break;
+		got += (size_t)n;
+	}
+	close(fd);
+	whole[got] = 0;
+
+	a = h_find(whole, start);
+	if (!a)
+		return trace_text;
+	while (*a && *a != '\n')
+		a++;
+	if (*a)
+		a++;
+	b = h_find(a, end);
+	if (!b)
+		b = a + h_len(a);
+	while (b > a && b[-1] != '\n') /* back to the start of the marker's line */
+		b--;
+	for (i = 0; a + i < b && i < sizeof trace_text - 1; i++)
+		trace_text[i] = a[i];
+	trace_text[i] = 0;
+	return trace_text;
+}
+
+/* How many lines of text contain needle. */
+static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
+{
+	int count = 0;
+	const char *line = text;
+	while (*line) {
+		const char *eol = line;
+		const char *hit;
+		while (*eol && *eol != '\n')
+			eol++;
+		hit = h_find(line, needle);
+		if (hit && hit < eol)
+			count++;
+		line = *eol ? eol + 1 : eol;
+	}
+	return count;
+}
+
+#define CHECK_TRACE(text, needle, n) \
+	do { \
+		int h_count_ = trace_count((text), (needle)); \
+		h_check_eq(h_count_, (n), __FILE__, __LINE__, "trace lines with " #needle, #n); \
+		if (h_count_ != (n)) { \
+			h_put("  trace was:\n"); \
+			h_put(text); \
+		} \
+	} while (0)
+
+#endif
