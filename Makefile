@@ -43,23 +43,28 @@ toolchain:
 
 $(BUILD)/obj/%.cpp.o: %.cpp | toolchain
 	@mkdir -p $(@D)
-	$(CROSS)g++ $(LIB_CXXFLAGS) -MMD -MP -c $< -o $@
+	@echo "  CXX  $<"
+	@$(CROSS)g++ $(LIB_CXXFLAGS) -MMD -MP -c $< -o $@
 
 $(BUILD)/obj/%.S.o: %.S | toolchain
 	@mkdir -p $(@D)
-	$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
+	@echo "  AS   $<"
+	@$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
 
 -include $(LIB_OBJ:.o=.d)
 
+# The compiler's own helpers (64-bit shifts and the like) come from libgcc,
+# linked into the image so that programs share the image's copy.
 $(IMAGE): $(LIB_OBJ) startup/image.ld tools/check-image
 	@mkdir -p $(@D)
-	$(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments \
-		-o $@.tmp $(LIB_OBJ)
-	tools/check-image $@.tmp
-	mv $@.tmp $@
+	@echo "  LD   $@"
+	@$(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments \
+		-o $@.tmp $(LIB_OBJ) $$($(CROSS)gcc -mcpu=powerpc -print-libgcc-file-name)
+	@tools/check-image $@.tmp
+	@mv $@.tmp $@
 
 $(SEALED): $(IMAGE) tools/seal-image
-	tools/seal-image $(LIB)
+	@tools/seal-image $(LIB)
 
 $(LIB)/program.ld: startup/program.ld
 	@mkdir -p $(@D)
@@ -80,7 +85,8 @@ $(RUN_T): tools/tinyrt-run.in $(SEALED)
 # Test programs relink whenever the image changes: its addresses move.
 $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
 	@mkdir -p $(@D)
-	$(CC_T) $(TEST_CFLAGS) -MMD -MP -o $@ $<
+	@echo "  CC   $<"
+	@$(CC_T) $(TEST_CFLAGS) -MMD -MP -o $@ $<
 
 -include $(TEST_BIN:=.d)
 

@@ -123,6 +123,14 @@ static HARNESS_UNUSED void h_put_quoted(const char *s, size_t n)
 	h_put("\"");
 }
 
+/* Written out so that the compiler makes no library call of it. */
+static HARNESS_UNUSED void h_copy(char *to, const char *from, size_t n)
+{
+	volatile char *t = to;
+	while (n--)
+		*t++ = *from++;
+}
+
 static HARNESS_UNUSED int h_mem_eq(const void *a, const void *b, size_t n)
 {
 	const unsigned char *x = (const unsigned char *)a, *y = (const unsigned char *)b;
@@ -268,8 +276,9 @@ static HARNESS_UNUSED char *guard_bytes(const void *s, size_t n)
  */
 static HARNESS_UNUSED void trace_mark(const char *name)
 {
-	char path[128] = "MARK:";
+	char path[128];
 	size_t i = 5;
+	h_copy(path, "MARK:", 5);
 	while (*name && i < sizeof path - 1)
 		path[i++] = *name++;
 	path[i] = 0;
@@ -307,7 +316,7 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 {
 	static char whole[1 << 20];
 	const char *path = h_getenv("TINYRT_TRACE");
-	char start[128] = "access(\"MARK:", end[128] = "access(\"MARK:";
+	char start[128], end[128];
 	size_t i, got = 0;
 	const char *a, *b;
 	int fd;
@@ -315,6 +324,8 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	trace_text[0] = 0;
 	if (!path)
 		return trace_text;
+	h_copy(start, "access(\"MARK:", 13);
+	h_copy(end, "access(\"MARK:", 13);
 	for (i = 13; *from && i < 120; i++)
 		start[i] = *from++;
 	start[i++] = '"';

@@ -57,7 +57,7 @@ case $out in *"$other"*) ;; *) fail "the loader's error did not name the missing
 
 # gcc-style use: -c, -o, -I, -D, several sources and objects in one call.
 mkdir -p "$tmp/inc"
-echo '#define GREETING "hi\n"' > "$tmp/inc/greet.h"
+printf '#define GREETING "hi\\n"\n' > "$tmp/inc/greet.h"
 cat > "$tmp/a.c" <<'END'
 #include <unistd.h>
 #include "greet.h"
