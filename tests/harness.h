@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <stddef.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -319,6 +320,7 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	char start[128], end[128];
 	size_t i, got = 0;
 	const char *a, *b;
+	struct stat st;
 	int fd;
 
 	trace_text[0] = 0;
@@ -338,11 +340,15 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	fd = openat(AT_FDCWD, path, O_RDONLY, 0);
 	if (fd < 0)
 		return trace_text;
-	for (;;) {
-		ssize_t n = read(fd, whole + got, sizeof whole - 1 - got);
-		if (n <= 0)
-			break;
-		got += (size_t)n;
+	/* Read what is there now: every read adds a line of its own. */
+	if (fstat(fd, &st) == 0) {
+		size_t size = st.st_size < (off_t)sizeof whole ? (size_t)st.st_size : sizeof whole - 1;
+		while (got < size) {
+			ssize_t n = read(fd, whole + got, size - got);
+			if (n <= 0)
+				break;
+			got += (size_t)n;
+		}
 	}
 	close(fd);
 	whole[got] = 0;
