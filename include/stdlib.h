@@ -1,0 +1,20 @@
+#ifndef __TINYRT_STDLIB_H
+#define __TINYRT_STDLIB_H
+
+#define __TINYRT_NEED_NULL
+#define __TINYRT_NEED_size_t
+#define __TINYRT_NEED_wchar_t
+#include <tinyrt/types.h>
+
+#define EXIT_SUCCESS 0
+#define EXIT_FAILURE 1
+
+__TINYRT_BEGIN
+
+/* Runs the exit handlers, newest first, then ends the process. */
+__TINYRT_NORETURN void exit(int status);
+__TINYRT_NORETURN void abort(void);
+
+__TINYRT_END
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef __TINYRT_SYS_REBOOT_H
+#define __TINYRT_SYS_REBOOT_H
+
+#include <tinyrt/header.h>
+
+/* The two numbers the kernel's reboot call insists on. */
+#define LINUX_REBOOT_MAGIC1 0xfee1deadU
+#define LINUX_REBOOT_MAGIC2 672274793 /* 0x28121969 */
+
+/* Commands for reboot. */
+#define RB_AUTOBOOT 0x01234567
+#define RB_HALT_SYSTEM 0xcdef0123
+#define RB_ENABLE_CAD 0x89abcdef
+#define RB_DISABLE_CAD 0
+#define RB_POWER_OFF 0x4321fedc
+#define RB_SW_SUSPEND 0xd000fce2
+#define RB_KEXEC 0x45584543
+
+#define LINUX_REBOOT_CMD_RESTART RB_AUTOBOOT
+#define LINUX_REBOOT_CMD_HALT RB_HALT_SYSTEM
+#define LINUX_REBOOT_CMD_CAD_ON RB_ENABLE_CAD
+#define LINUX_REBOOT_CMD_CAD_OFF RB_DISABLE_CAD
+#define LINUX_REBOOT_CMD_POWER_OFF RB_POWER_OFF
+#define LINUX_REBOOT_CMD_RESTART2 0xa1b2c3d4
+#define LINUX_REBOOT_CMD_SW_SUSPEND RB_SW_SUSPEND
+#define LINUX_REBOOT_CMD_KEXEC RB_KEXEC
+
+__TINYRT_BEGIN
+
+int reboot(int command);
+
+__TINYRT_END
+
+#endif

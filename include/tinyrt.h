@@ -1,0 +1,51 @@
+/*
+ * The library's own interface: the run-time cells start-up fills, the
+ * exit-handler list, and the entry points that take the kernel's own form
+ * of a call and have no standard header.
+ */
+#ifndef __TINYRT_H
+#define __TINYRT_H
+
+#define __TINYRT_NEED_size_t
+#define __TINYRT_NEED_ssize_t
+#define __TINYRT_NEED_off_t
+#define __TINYRT_NEED_struct_timespec
+#include <tinyrt/types.h>
+#include <sys/select.h>
+
+__TINYRT_BEGIN
+
+/* The page size from the auxiliary vector, 0 when the kernel gave none,
+   and the index of its highest set bit (63 for a page size of 0). */
+extern unsigned long rt_page_size;
+extern int rt_page_shift;
+
+/* exit calls each handler with the status and its argument, newest first. */
+struct exit_handler {
+    void (*handler)(int status, void *argument);
+    void *argument;
+    struct exit_handler *next;
+};
+extern struct exit_handler *exit_handler_list;
+
+/* Start-up: stack points at the argument count of an initial process
+   stack; the termination function is ignored.  Calls main, then exit. */
+__TINYRT_NORETURN void runtime_start(long *stack, void (*termination)(void));
+
+/* Kernel calls in the kernel's form. */
+int kernel_fdatasync(int fd);
+int _llseek(unsigned int fd, unsigned long offset_high, unsigned long offset_low, off_t *result,
+            unsigned int whence);
+ssize_t getdents64(int fd, void *buffer, size_t size);
+/* mask_and_size points at two words: the signal-set pointer and its size, 8. */
+int pselect6(int count, fd_set *read_set, fd_set *write_set, fd_set *error_set,
+             struct timespec *timeout, void *mask_and_size);
+/* call is the socket-call number; args points at its argument words. */
+int socketcall(int call, unsigned long *args);
+int pivot_root(const char *new_root, const char *put_old);
+int init_module(void *image, unsigned long length, const char *parameters);
+int delete_module(const char *name, unsigned int flags);
+
+__TINYRT_END
+
+#endif
