@@ -73,14 +73,14 @@ $(LIB)/program.ld: startup/program.ld
 # The driver and runner of the build tree name the build tree's files.
 $(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld
 	@mkdir -p $(@D)
-	sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
+	@sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
 		-e "s|@INTERP@|$$(cat $(LIB)/interp-path)|" $< > $@
-	chmod +x $@
+	@chmod +x $@
 
 $(RUN_T): tools/tinyrt-run.in $(SEALED)
 	@mkdir -p $(@D)
-	sed -e 's|@SYSROOT@|$(CURDIR)/$(LIB)/sysroot|' $< > $@
-	chmod +x $@
+	@sed -e 's|@SYSROOT@|$(CURDIR)/$(LIB)/sysroot|' $< > $@
+	@chmod +x $@
 
 # Test programs relink whenever the image changes: its addresses move.
 $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
@@ -90,7 +90,15 @@ $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
 
 -include $(TEST_BIN:=.d)
 
-test-programs: $(TEST_BIN)
+# The public headers must stay clean C++ as well as C99.
+$(BUILD)/tests/include/headers_cxx.stamp: $(wildcard include/*.h include/*/*.h) tests/include/headers_compile.c | toolchain
+	@mkdir -p $(@D)
+	@echo "  C++  tests/include/headers_compile.c"
+	@$(CROSS)g++ -std=c++20 -ffreestanding -nostdinc -isystem include -Wall -Wextra -fsyntax-only \
+		-x c++ tests/include/headers_compile.c
+	@touch $@
+
+test-programs: $(TEST_BIN) $(BUILD)/tests/include/headers_cxx.stamp
 
 demo: $(SEALED) $(CC_T) $(RUN_T)
 	@mkdir -p $(BUILD)/examples

@@ -307,6 +307,13 @@ static HARNESS_UNUSED const char *h_find(const char *hay, const char *needle)
 	return 0;
 }
 
+/* Whether the test runs under qemu's user-mode emulation (the test runner
+ * says so), where a few kernel calls differ from a real PowerPC kernel. */
+static HARNESS_UNUSED int under_qemu_user(void)
+{
+	return h_getenv("TINYRT_UNDER_QEMU_USER") != 0;
+}
+
 /* Whether the test runs with a trace at all (under tinyrt-run with TINYRT_TRACE). */
 static HARNESS_UNUSED int trace_available(void)
 {

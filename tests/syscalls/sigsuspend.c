@@ -1,0 +1,36 @@
+/* sigsuspend waits with the set it is given: the kernel takes the set's
+ * first word.  A child blocks SIGALRM only while it waits; the alarm stays
+ * pending, and the parent's SIGTERM is what ends it. */
+#include "harness.h"
+#include <signal.h>
+
+static void wait_with_alarm_blocked(void)
+{
+	sigset_t set;
+	sigemptyset(&set);
+	sigaddset(&set, SIGALRM);
+	alarm(1);
+	sigsuspend(&set);
+	_exit(3);
+}
+
+int main(void)
+{
+	int status;
+	struct timespec pause_ = {1, 500000000};
+	pid_t pid;
+
+	/* qemu-user reads call 72's argument as the address of a set, unlike
+	 * the PowerPC kernel, which takes the mask word itself. */
+	if (under_qemu_user())
+		return test_skip("qemu-user takes sigsuspend's mask by address; runs on the real kernel");
+	pid = fork();
+	if (pid == 0)
+		wait_with_alarm_blocked();
+	nanosleep(&pause_, 0);
+	kill(pid, SIGTERM);
+	wait4(pid, &status, 0, 0);
+	CHECK(KILLED_BY(status, SIGTERM));
+	CHECK_EQ(status & 0x7f, SIGTERM);
+	return test_end();
+}
