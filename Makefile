@@ -94,7 +94,7 @@ $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
 $(BUILD)/tests/include/headers_cxx.stamp: $(wildcard include/*.h include/*/*.h) tests/include/headers_compile.c | toolchain
 	@mkdir -p $(@D)
 	@echo "  C++  tests/include/headers_compile.c"
-	@$(CROSS)g++ -std=c++20 -ffreestanding -nostdinc -isystem include -Wall -Wextra -fsyntax-only \
+	@$(CROSS)g++ -std=c++20 -ffreestanding -nostdinc -isystem include -I tests -Wall -Wextra -fsyntax-only \
 		-x c++ tests/include/headers_compile.c
 	@touch $@
 
