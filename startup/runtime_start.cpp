@@ -33,6 +33,16 @@ static_assert(highest_bit(4096) == 12);
 static_assert(highest_bit(65536) == 16);
 static_assert(highest_bit(0) == 63);
 
+// The null word that ends a vector.  Out of line because, alone, the loop
+// compiles to one load-with-update per element; inlined, it takes five.
+[[gnu::noinline]] unsigned long *end_of_vector(unsigned long *w)
+{
+    --w;
+    while (*++w)
+        ;
+    return w;
+}
+
 } // namespace
 
 extern "C" [[noreturn]] void runtime_start(long *stack, void (*)(void))
@@ -41,16 +51,21 @@ extern "C" [[noreturn]] void runtime_start(long *stack, void (*)(void))
     char **argv = reinterpret_cast<char **>(stack + 1);
     char **envp = argv + argc + 1;
 
-    char **p = envp;
-    while (*p)
-        ++p;
+    unsigned long *w = end_of_vector(reinterpret_cast<unsigned long *>(envp));
 
+    // Most types lie above AT_ENTRY: one unsigned compare skips them.
     unsigned long page_size = 0, entry = 0;
-    for (auto *aux = reinterpret_cast<unsigned long *>(p + 1); aux[0] != at_null; aux += 2) {
-        if (aux[0] == at_pagesz)
-            page_size = aux[1];
-        else if (aux[0] == at_entry)
-            entry = aux[1];
+    for (--w;;) {
+        w += 2;
+        unsigned long type = w[0];
+        if (type > at_entry)
+            continue;
+        if (type == at_null)
+            break;
+        if (type == at_pagesz)
+            page_size = w[1];
+        else if (type == at_entry)
+            entry = w[1];
     }
 
     rt_page_shift = highest_bit(page_size);
