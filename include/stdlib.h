@@ -11,9 +11,22 @@
 
 __TINYRT_BEGIN
 
+/* Ending the process. */
 /* Runs the exit handlers, newest first, then ends the process. */
 __TINYRT_NORETURN void exit(int status);
 __TINYRT_NORETURN void abort(void);
+
+/* Exit handlers. */
+
+/* The heap. */
+
+/* Number parsing. */
+
+/* The environment. */
+
+/* Program execution. */
+
+/* Sorting, searching and random numbers. */
 
 __TINYRT_END
 
