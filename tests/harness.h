@@ -90,17 +90,23 @@ static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const cha
 	h_put("\n");
 }
 
+/* Counts a failed comparison and starts its report: "FAIL f:l: a == b". */
+static HARNESS_UNUSED void h_fail_compare(const char *file, int line, const char *a, const char *b)
+{
+	test_failures++;
+	h_where(file, line);
+	h_put(a);
+	h_put(" == ");
+	h_put(b);
+}
+
 static HARNESS_UNUSED void h_check_eq(long long got, long long want, const char *file, int line,
 				      const char *a, const char *b)
 {
 	test_checks++;
 	if (got == want)
 		return;
-	test_failures++;
-	h_where(file, line);
-	h_put(a);
-	h_put(" == ");
-	h_put(b);
+	h_fail_compare(file, line, a, b);
 	h_put(": got ");
 	h_put_num(got);
 	h_put(", expected ");
@@ -148,11 +154,7 @@ static HARNESS_UNUSED void h_check_mem(const void *got, const void *want, size_t
 	test_checks++;
 	if (n == wn && h_mem_eq(got, want, n))
 		return;
-	test_failures++;
-	h_where(file, line);
-	h_put(a);
-	h_put(" == ");
-	h_put(b);
+	h_fail_compare(file, line, a, b);
 	h_put(": got ");
 	h_put_quoted((const char *)got, n);
 	h_put(", expected ");
@@ -167,11 +169,7 @@ static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const 
 		test_checks++;
 		if (got == want)
 			return;
-		test_failures++;
-		h_where(file, line);
-		h_put(a);
-		h_put(" == ");
-		h_put(b);
+		h_fail_compare(file, line, a, b);
 		h_put(got ? ": expected a null pointer\n" : ": got a null pointer\n");
 		return;
 	}
