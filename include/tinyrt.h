@@ -46,6 +46,17 @@ int pivot_root(const char *new_root, const char *put_old);
 int init_module(void *image, unsigned long length, const char *parameters);
 int delete_module(const char *name, unsigned int flags);
 
+/* 64-bit division, which the compiler calls for 64-bit / and %.  A zero
+   divisor raises SIGFPE; if control comes back, the quotient is 0 and the
+   remainder the dividend.  __udivmoddi4 stores the remainder when the
+   pointer is not null. */
+unsigned long long __udivmoddi4(unsigned long long a, unsigned long long b,
+                                unsigned long long *remainder);
+unsigned long long __udivdi3(unsigned long long a, unsigned long long b);
+unsigned long long __umoddi3(unsigned long long a, unsigned long long b);
+long long __divdi3(long long a, long long b);
+long long __moddi3(long long a, long long b);
+
 __TINYRT_END
 
 #endif
