@@ -172,6 +172,45 @@ static void merging_orders(void)
 	}
 }
 
+/* First fit over the free list, most recently freed first; a block split
+ * for a request leaves its remainder where the block stood on the list. */
+static void first_fit_order(void)
+{
+	void *a, *b, *pin1, *pin2, *c, *d, *live[4];
+	struct heap_block *rest, *r;
+
+	a = malloc(100); /* 128 */
+	pin1 = malloc(10);
+	b = malloc(1000); /* 1024 */
+	pin2 = malloc(10);
+	rest = heap_block_of(pin2)->addr_next;
+	free(b);
+	free(a);
+	CHECK(heap_head.free_next == heap_block_of(a));
+	CHECK(heap_block_of(a)->free_next == heap_block_of(b));
+	CHECK(heap_block_of(b)->free_next == rest);
+
+	c = malloc(500); /* 528: a is too short, b is the first that fits */
+	CHECK(c == b);
+	r = heap_block_of(c)->addr_next;
+	CHECK_EQ(r->length, 1024 - 528);
+	CHECK(heap_head.free_next == heap_block_of(a));
+	CHECK(heap_block_of(a)->free_next == r);
+	CHECK(r->free_next == rest);
+	d = malloc(50); /* 80: a, the newest, fits before the bigger blocks */
+	CHECK(d == a);
+	live[0] = pin1;
+	live[1] = pin2;
+	live[2] = c;
+	live[3] = d;
+	CHECK_HEAP(live, 4);
+	free(c);
+	free(d);
+	free(pin1);
+	free(pin2);
+	CHECK(heap_is_empty());
+}
+
 /* A mapping the kernel places right below a free block of the heap merges
  * with it, across the boundary between the two mappings; freeing the result
  * gives back the whole pages only, and the piece of the older mapping that
@@ -319,6 +358,7 @@ int main(void)
 	impossible_sizes();
 	mapping_sizes();
 	merging_orders();
+	first_fit_order();
 	merging_across_mappings();
 	giving_back();
 	return test_end();
