@@ -404,4 +404,33 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 		} \
 	} while (0)
 
+/* ---- the system-test kernel ----
+ *
+ * tools/systest boots a real PowerPC kernel in qemu-system-ppc with the
+ * test programs in its initramfs; its /init runs each of them with
+ * TINYRT_SYSTEM_VM set.  A test that changes the machine (mounts, swap,
+ * modules, clock, host name) or needs the fault-injection device starts
+ * with TEST_REAL_KERNEL_ONLY(); it skips everywhere else.
+ */
+static HARNESS_UNUSED int in_system_vm(void)
+{
+	return h_getenv("TINYRT_SYSTEM_VM") != 0 && !under_qemu_user();
+}
+
+#define TEST_REAL_KERNEL_ONLY() \
+	do { \
+		if (!in_system_vm()) \
+			return test_skip("runs only on the system-test kernel (make systest)"); \
+	} while (0)
+
+/* A test that runs a program of the host (a shell, env, echo) names it at
+ * file scope: TEST_NEEDS_HOST("/bin/sh");  The system-test initramfs holds
+ * no such programs: its builder finds this marker in the test program and
+ * lists the test as not run there. */
+#define H_CAT2(a, b) a##b
+#define H_CAT(a, b) H_CAT2(a, b)
+#define TEST_NEEDS_HOST(program) \
+	static const char H_CAT(h_needs_host_, __LINE__)[] __attribute__((used)) = \
+		"tinyrt-test-needs-host:" program
+
 #endif
