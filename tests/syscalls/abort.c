@@ -5,18 +5,9 @@
 #include "harness.h"
 #include <signal.h>
 #include <stdlib.h>
+#include <tinyrt.h>
 
 static int handler_pipe[2];
-
-static void set_abrt(sighandler_t handler)
-{
-	struct sigaction sa;
-	sigemptyset(&sa.sa_mask);
-	sa.sa_handler = handler;
-	sa.sa_flags = 0;
-	sa.sa_restorer = 0;
-	sigaction(SIGABRT, &sa, 0);
-}
 
 static void note_and_return(int sig)
 {
@@ -39,13 +30,13 @@ static void abort_blocked(void)
 
 static void abort_ignored(void)
 {
-	set_abrt(SIG_IGN);
+	install_signal(SIGABRT, SIG_IGN, 0);
 	abort();
 }
 
 static void abort_caught(void)
 {
-	set_abrt(note_and_return);
+	install_signal(SIGABRT, note_and_return, 0);
 	abort();
 }
 

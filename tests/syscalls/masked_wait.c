@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/select.h>
+#include <tinyrt.h>
 
 static volatile int handled;
 
@@ -36,16 +37,11 @@ static const struct {
 
 int main(void)
 {
-	struct sigaction sa;
 	sigset_t usr1, empty, now;
 	int fds[2];
 	unsigned int i;
 
-	sigemptyset(&sa.sa_mask);
-	sa.sa_handler = count;
-	sa.sa_flags = 0;
-	sa.sa_restorer = 0;
-	sigaction(SIGUSR1, &sa, 0);
+	install_signal(SIGUSR1, count, 0);
 	sigemptyset(&empty);
 	sigemptyset(&usr1);
 	sigaddset(&usr1, SIGUSR1);

@@ -7,22 +7,13 @@
 #include <signal.h>
 #include <sys/time.h>
 #include <time.h>
+#include <tinyrt.h>
 
 static volatile int alarms;
 
 static void count_alarm(int sig)
 {
 	alarms++;
-}
-
-static void on_alarm(void (*handler)(int))
-{
-	struct sigaction sa;
-	sigemptyset(&sa.sa_mask);
-	sa.sa_handler = handler;
-	sa.sa_flags = 0;
-	sa.sa_restorer = 0;
-	sigaction(SIGALRM, &sa, 0);
 }
 
 /* A SIGALRM after first_us, then one every every_us (0: only once). */
@@ -52,7 +43,7 @@ static void test_sleep_interrupted(void)
 		{1, 600000, 0}, /* 0.4 s left: less than a second is 0 */
 	};
 	unsigned int i;
-	on_alarm(count_alarm);
+	install_signal(SIGALRM, count_alarm, 0); /* no SA_RESTART */
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		alarms = 0;
 		timer(cases[i].interrupt_after_us, 0);
@@ -114,7 +105,7 @@ static void same_record_call(char *out, unsigned long a)
 static void test_usleep(void)
 {
 	long long start, slept;
-	on_alarm(look_at_record);
+	install_signal(SIGALRM, look_at_record, 0);
 	alarms = 0;
 	/* First interruption 10 ms in, then every 200 ms. */
 	timer(10000, 200000);
