@@ -46,6 +46,7 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <tinyrt.h>
+#include <tinyrt/parse.h>
 #include <unistd.h>
 #include <utime.h>
 
