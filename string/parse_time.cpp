@@ -15,6 +15,7 @@ inline bool is_digit(unsigned char c) { return static_cast<unsigned>(c - '0') < 
 // Only digits right after the point make the fraction: white space or a
 // sign there would be taken by the number parser, scaling the fraction
 // wrongly or making it negative.  Digits beyond `places` are dropped.
+// Both records hold two longs (time_t and suseconds_t are long here).
 char *parse_span(const char *s, unsigned places, long &seconds, long &fraction)
 {
     char *p;
@@ -54,18 +55,10 @@ char *parse_span(const char *s, unsigned places, long &seconds, long &fraction)
 
 extern "C" char *parse_timespec(const char *s, struct timespec *ts)
 {
-    long seconds, nanoseconds;
-    char *p = parse_span(s, 9, seconds, nanoseconds);
-    ts->tv_sec = seconds;
-    ts->tv_nsec = nanoseconds;
-    return p;
+    return parse_span(s, 9, ts->tv_sec, ts->tv_nsec);
 }
 
 extern "C" char *parse_timeval(const char *s, struct timeval *tv)
 {
-    long seconds, microseconds;
-    char *p = parse_span(s, 6, seconds, microseconds);
-    tv->tv_sec = seconds;
-    tv->tv_usec = microseconds;
-    return p;
+    return parse_span(s, 6, tv->tv_sec, tv->tv_usec);
 }
