@@ -258,8 +258,8 @@ extern "C" int vsscanf(const char *input, const char *format, va_list args)
             } else if (c == 'z' || c == 't') {
                 sp.rank = 1;
             } else if (c == '[') {
-                // The argument is taken now, so that a format ending
-                // inside the set still used it up.
+                // The set's argument is taken here, before the set is
+                // read, so a format that ends inside the set has used it.
                 set_to = static_cast<unsigned char *>(destination(k, sp));
                 set.clear();
                 invert = false;
