@@ -197,8 +197,12 @@ static void first_fit_order(void)
 	CHECK(heap_head.free_next == heap_block_of(a));
 	CHECK(heap_block_of(a)->free_next == r);
 	CHECK(r->free_next == rest);
-	d = malloc(50); /* 80: a, the newest, fits before the bigger blocks */
+	/* 112: a, the newest, fits before the bigger blocks; what would be
+	 * left of it, 16 bytes, is no block, so all 128 are handed out. */
+	d = malloc(90);
 	CHECK(d == a);
+	CHECK_EQ(heap_block_of(d)->length, 128);
+	CHECK(heap_head.free_next == r);
 	live[0] = pin1;
 	live[1] = pin2;
 	live[2] = c;
@@ -286,17 +290,23 @@ static void release_one(void)
 	unsigned below = release_cases[release_case].below;
 	unsigned length = release_cases[release_case].length;
 	unsigned head = release_cases[release_case].head, tail = release_cases[release_case].tail;
-	void *b, *under = 0, *after, *live[2];
+	void *b, *under = 0, *after, *x, *y, *live[3];
 	struct heap_block *bb, *start, *end_block;
 	const char *t;
 	char want[64];
 	int n = 0;
+
+	test_failures = 0; /* the child's own count */
 
 	b = malloc(length - 16);
 	bb = heap_block_of(b);
 	CHECK_EQ((unsigned long)bb % rt_page_size, 0);
 	after = malloc(100);
 	live[n++] = after;
+	/* x, freed, is first on the free list when b goes; y keeps it apart. */
+	x = malloc(10);
+	y = malloc(10);
+	live[n++] = y;
 	/* Longer than what is left of b's mapping: a mapping of 128 KiB. */
 	if (below) {
 		under = malloc(131072 - below - 16);
@@ -307,6 +317,7 @@ static void release_one(void)
 	end_block = heap_block_of(after);
 	CHECK((char *)end_block == (char *)bb + length);
 	start = (struct heap_block *)((char *)bb - below);
+	free(x);
 
 	heap_trace_begin();
 	free(b);
@@ -331,9 +342,19 @@ static void release_one(void)
 		CHECK((char *)piece == (char *)end_block - tail);
 		CHECK_EQ(piece->kind, block_free);
 		CHECK_EQ(piece->length, tail);
+		/* On the free list just before the block it came from: after x
+		 * when the block merged into the free piece below (which kept its
+		 * place), at the front when the block was freed on its own. */
+		if (head) {
+			CHECK(heap_block_of(x)->free_next == piece);
+			CHECK(piece->free_next == start);
+		} else {
+			CHECK(heap_head.free_next == piece);
+			CHECK(piece->free_next == heap_block_of(x));
+		}
 	}
-	/* The pieces and the rest of the mapping after the block in use. */
-	CHECK_EQ(heap_blocks_free, !!head + !!tail + 1);
+	/* The pieces, x and the rest of the mapping after y. */
+	CHECK_EQ(heap_blocks_free, !!head + !!tail + 2);
 }
 
 static void giving_back(void)

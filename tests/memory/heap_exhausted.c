@@ -1,0 +1,128 @@
+/* With no address space left for a mapping, allocations that need one fail
+ * with null and the kernel's ENOMEM, and the heap is as it was: its lists
+ * sound, its blocks and their bytes untouched, its free memory still
+ * there to use.  The address space is taken with PROT_NONE mappings until
+ * the kernel has none left, and given back afterwards. */
+#include "heap_walk.h"
+#include <errno.h>
+#include <stdlib.h>
+
+enum { max_reserved = 4096 };
+static void *reserved[max_reserved];
+static size_t reserved_length[max_reserved];
+static int nreserved;
+
+static void reserve_all(void)
+{
+	size_t length = 0x40000000;
+	while (length >= 4096 && nreserved < max_reserved) {
+		void *m = mmap2(0, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+		if (m == MAP_FAILED) {
+			length >>= 1;
+			continue;
+		}
+		reserved[nreserved] = m;
+		reserved_length[nreserved++] = length;
+	}
+}
+
+static void release_all(void)
+{
+	while (nreserved > 0) {
+		nreserved--;
+		munmap(reserved[nreserved], reserved_length[nreserved]);
+	}
+}
+
+static void fill(unsigned char *p, size_t n, unsigned char seed)
+{
+	size_t i;
+	for (i = 0; i < n; i++)
+		p[i] = (unsigned char)(seed + i * 7);
+}
+
+static int holds(const unsigned char *p, size_t n, unsigned char seed)
+{
+	size_t i;
+	for (i = 0; i < n; i++)
+		if (p[i] != (unsigned char)(seed + i * 7))
+			return 0;
+	return 1;
+}
+
+static void exhausted(void)
+{
+	unsigned char *a, *b, *c, *big;
+	void *live[3];
+	struct heap_block *spare;
+	unsigned spare_length;
+	const char *t;
+
+	a = malloc(1000);
+	b = malloc(50000);
+	fill(a, 1008, 1);
+	fill(b, 50000, 2);
+	spare = heap_block_of(b)->addr_next;
+	spare_length = spare->length; /* 65536 - 1024 - 50016 */
+	CHECK_EQ(spare_length, 14496);
+	live[0] = a;
+	live[1] = b;
+	CHECK_HEAP(live, 2);
+
+	reserve_all();
+	CHECK(nreserved > 0);
+	/* Nothing left for the kernel to give. */
+	CHECK(mmap2(0, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) == MAP_FAILED);
+
+	heap_trace_begin();
+	errno = 0;
+	CHECK(malloc(20000) == 0);
+	t = heap_trace_end();
+	CHECK_EQ(errno, ENOMEM);
+	CHECK_TRACE(t, "mmap2(NULL,65536,", 1);
+	CHECK_TRACE(t, "(", 1);
+	CHECK_HEAP(live, 2);
+	CHECK(heap_block_of(b)->addr_next == spare);
+	CHECK_EQ(spare->length, spare_length);
+
+	errno = 0;
+	CHECK(realloc(a, 30000) == 0);
+	CHECK_EQ(errno, ENOMEM);
+	CHECK(holds(a, 1008, 1));
+	CHECK_EQ(heap_block_of(a)->length, 1024);
+	CHECK_HEAP(live, 2);
+
+	errno = 0;
+	CHECK(calloc(2, 10000) == 0);
+	CHECK_EQ(errno, ENOMEM);
+	CHECK_HEAP(live, 2);
+
+	/* What the heap holds free still serves, with no system call. */
+	heap_trace_begin();
+	c = malloc(14000);
+	t = heap_trace_end();
+	CHECK(c == (unsigned char *)spare + 16);
+	CHECK_EQ(t[0], 0);
+	live[2] = c;
+	CHECK_HEAP(live, 3);
+	free(c);
+	CHECK(holds(a, 1008, 1));
+	CHECK(holds(b, 50000, 2));
+
+	release_all();
+	big = malloc(20000);
+	CHECK(big != 0);
+	live[2] = big;
+	CHECK_HEAP(live, 3);
+	free(big);
+	free(a);
+	free(b);
+	CHECK(heap_is_empty());
+}
+
+int main(void)
+{
+	int status = run_child(exhausted);
+	CHECK_EQ(status, 0);
+	return test_end();
+}
