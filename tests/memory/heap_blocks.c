@@ -44,7 +44,9 @@ static void block_lengths(void)
 	CHECK(heap_is_empty());
 }
 
-/* Sizes that no block can hold fail before any system call. */
+/* Sizes that no block can hold fail with ENOMEM before any system call:
+ * those whose block length does not fit in 32 bits, and those whose block
+ * fits but whose mapping, rounded up to 64 KiB, would be 4 GiB. */
 static void impossible_sizes(void)
 {
 	static const size_t sizes[] = {(size_t)-1, 0xffffffe1, 0xffffffe0, 0xffff0001};
@@ -68,7 +70,7 @@ static void impossible_sizes(void)
 	CHECK(malloc(0xf0000000) == 0);
 	t = heap_trace_end();
 	CHECK_EQ(errno, ENOMEM);
-	CHECK_TRACE(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
+	CHECK_CALLS(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
 	CHECK_HEAP(live, 1);
 
 	/* malloc(0) and free(NULL) do nothing at all. */
@@ -118,14 +120,14 @@ static void mapping_sizes(void)
 		want[0] = 0;
 		heap_cat(heap_cat(heap_cat(want, "mmap2(NULL,"), cases[i].mapped), MAP_ARGS " = ");
 		heap_cat_hex(want, (unsigned long)p - 16);
-		CHECK_TRACE(t, want, 1);
-		CHECK_TRACE(t, "(", 1);
+		CHECK_CALLS(t, want, 1);
+		CHECK_CALLS(t, "(", 1);
 
 		heap_trace_begin();
 		free(p);
 		t = heap_trace_end();
-		CHECK_TRACE(t, heap_munmap_line(want, (unsigned long)p - 16, cases[i].mapped), 1);
-		CHECK_TRACE(t, "(", 1);
+		CHECK_CALLS(t, heap_munmap_line(want, (unsigned long)p - 16, cases[i].mapped), 1);
+		CHECK_CALLS(t, "(", 1);
 		CHECK(heap_is_empty());
 	}
 }
@@ -253,7 +255,7 @@ static void merging_across_mappings(void)
 	free(big);
 	t = heap_trace_end();
 	CHECK_HEAP(&pin, 1);
-	CHECK_TRACE(t, heap_munmap_line(want, (unsigned long)big - 16, "65536"), 1);
+	CHECK_CALLS(t, heap_munmap_line(want, (unsigned long)big - 16, "65536"), 1);
 	CHECK_EQ(old->kind, block_free);
 	CHECK_EQ(old->length, 1024);
 	CHECK(heap_head.addr_next == old);
@@ -330,8 +332,8 @@ static void release_one(void)
 		CHECK(start->addr_next == end_block);
 		return;
 	}
-	CHECK_TRACE(t, heap_munmap_line(want, (unsigned long)start + head, "65536"), 1);
-	CHECK_TRACE(t, "(", 1);
+	CHECK_CALLS(t, heap_munmap_line(want, (unsigned long)start + head, "65536"), 1);
+	CHECK_CALLS(t, "(", 1);
 	CHECK_EQ(below + length, head + 65536 + tail);
 	if (head) {
 		CHECK_EQ(start->kind, block_free);

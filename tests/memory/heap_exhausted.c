@@ -79,8 +79,8 @@ static void exhausted(void)
 	CHECK(malloc(20000) == 0);
 	t = heap_trace_end();
 	CHECK_EQ(errno, ENOMEM);
-	CHECK_TRACE(t, "mmap2(NULL,65536,", 1);
-	CHECK_TRACE(t, "(", 1);
+	CHECK_CALLS(t, "mmap2(NULL,65536,", 1);
+	CHECK_CALLS(t, "(", 1);
 	CHECK_HEAP(live, 2);
 	CHECK(heap_block_of(b)->addr_next == spare);
 	CHECK_EQ(spare->length, spare_length);

@@ -45,14 +45,14 @@ static void null_and_zero(void)
 	CHECK_EQ((unsigned long)p & 15, 0);
 	CHECK_EQ(heap_block_of(p)->length, 32);
 	CHECK_HEAP(&p, 1);
-	CHECK_TRACE(t, "mmap2(NULL,65536,", 1);
+	CHECK_CALLS(t, "mmap2(NULL,65536,", 1);
 
 	heap_trace_begin();
 	errno = 0;
 	CHECK(realloc(p, 0) == 0);
 	t = heap_trace_end();
 	CHECK_EQ(errno, 0);
-	CHECK_TRACE(t, "munmap(", 1);
+	CHECK_CALLS(t, "munmap(", 1);
 	CHECK(heap_is_empty());
 }
 
@@ -141,8 +141,8 @@ static void sizes_no_block_holds(void)
 		CHECK(realloc(p, cases[i].size) == 0);
 		t = heap_trace_end();
 		CHECK_EQ(errno, ENOMEM);
-		CHECK_TRACE(t, "mmap2(", cases[i].calls);
-		CHECK_TRACE(t, "(", cases[i].calls);
+		CHECK_CALLS(t, "mmap2(", cases[i].calls);
+		CHECK_CALLS(t, "(", cases[i].calls);
 		CHECK_EQ(heap_block_of(p)->kind, block_in_use);
 		CHECK_EQ(heap_block_of(p)->length, 128);
 		CHECK_EQ(pattern_ends(p, 0, 112), 112);

@@ -200,6 +200,14 @@ static HARNESS_UNUSED const char *heap_trace_end(void)
 	return t;
 }
 
+/* CHECK_TRACE where there is a trace: without one (a run outside the test
+ * runner) the text is empty and only the other checks speak. */
+#define CHECK_CALLS(text, needle, n) \
+	do { \
+		if (trace_available()) \
+			CHECK_TRACE(text, needle, n); \
+	} while (0)
+
 /* Append s to the text in buf; returns buf.  For expected trace lines. */
 static HARNESS_UNUSED char *heap_cat(char *buf, const char *s)
 {
