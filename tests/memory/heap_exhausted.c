@@ -7,33 +7,6 @@
 #include <errno.h>
 #include <stdlib.h>
 
-enum { max_reserved = 4096 };
-static void *reserved[max_reserved];
-static size_t reserved_length[max_reserved];
-static int nreserved;
-
-static void reserve_all(void)
-{
-	size_t length = 0x40000000;
-	while (length >= 4096 && nreserved < max_reserved) {
-		void *m = mmap2(0, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-		if (m == MAP_FAILED) {
-			length >>= 1;
-			continue;
-		}
-		reserved[nreserved] = m;
-		reserved_length[nreserved++] = length;
-	}
-}
-
-static void release_all(void)
-{
-	while (nreserved > 0) {
-		nreserved--;
-		munmap(reserved[nreserved], reserved_length[nreserved]);
-	}
-}
-
 static void fill(unsigned char *p, size_t n, unsigned char seed)
 {
 	size_t i;
@@ -69,8 +42,7 @@ static void exhausted(void)
 	live[1] = b;
 	CHECK_HEAP(live, 2);
 
-	reserve_all();
-	CHECK(nreserved > 0);
+	CHECK(reserve_address_space() > 0);
 	/* Nothing left for the kernel to give. */
 	CHECK(mmap2(0, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) == MAP_FAILED);
 
@@ -109,7 +81,7 @@ static void exhausted(void)
 	CHECK(holds(a, 1008, 1));
 	CHECK(holds(b, 50000, 2));
 
-	release_all();
+	release_address_space();
 	big = malloc(20000);
 	CHECK(big != 0);
 	live[2] = big;
