@@ -8,13 +8,6 @@
 
 #define MAP_ARGS ",PROT_READ|PROT_WRITE,MAP_PRIVATE|MAP_ANONYMOUS,0,0)"
 
-static void fill(char *p, size_t n, char c)
-{
-	volatile char *v = p;
-	while (n--)
-		*v++ = c;
-}
-
 /* A request's block: its length, a 16-byte aligned pointer, 16 bytes past
  * the header; writing all the bytes asked for harms no header. */
 static void block_lengths(void)
@@ -36,7 +29,7 @@ static void block_lengths(void)
 		CHECK_EQ((unsigned long)p[i] & 15, 0);
 		CHECK_EQ(heap_block_of(p[i])->length, cases[i].length);
 		CHECK_EQ(heap_block_of(p[i])->kind, block_in_use);
-		fill(p[i], cases[i].size, 'x');
+		heap_fill(p[i], cases[i].size, 0);
 		CHECK_HEAP(p, i + 1);
 	}
 	for (i = 0; i < n; i++)

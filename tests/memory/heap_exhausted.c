@@ -7,22 +7,6 @@
 #include <errno.h>
 #include <stdlib.h>
 
-static void fill(unsigned char *p, size_t n, unsigned char seed)
-{
-	size_t i;
-	for (i = 0; i < n; i++)
-		p[i] = (unsigned char)(seed + i * 7);
-}
-
-static int holds(const unsigned char *p, size_t n, unsigned char seed)
-{
-	size_t i;
-	for (i = 0; i < n; i++)
-		if (p[i] != (unsigned char)(seed + i * 7))
-			return 0;
-	return 1;
-}
-
 static void exhausted(void)
 {
 	unsigned char *a, *b, *c, *big;
@@ -33,8 +17,8 @@ static void exhausted(void)
 
 	a = malloc(1000);
 	b = malloc(50000);
-	fill(a, 1008, 1);
-	fill(b, 50000, 2);
+	heap_fill(a, 1008, 1);
+	heap_fill(b, 50000, 2);
 	spare = heap_block_of(b)->addr_next;
 	spare_length = spare->length; /* 65536 - 1024 - 50016 */
 	CHECK_EQ(spare_length, 14496);
@@ -60,7 +44,7 @@ static void exhausted(void)
 	errno = 0;
 	CHECK(realloc(a, 30000) == 0);
 	CHECK_EQ(errno, ENOMEM);
-	CHECK(holds(a, 1008, 1));
+	CHECK(heap_pattern_ends(a, 0, 1008, 1) == 1008);
 	CHECK_EQ(heap_block_of(a)->length, 1024);
 	CHECK_HEAP(live, 2);
 
@@ -78,8 +62,8 @@ static void exhausted(void)
 	live[2] = c;
 	CHECK_HEAP(live, 3);
 	free(c);
-	CHECK(holds(a, 1008, 1));
-	CHECK(holds(b, 50000, 2));
+	CHECK(heap_pattern_ends(a, 0, 1008, 1) == 1008);
+	CHECK(heap_pattern_ends(b, 0, 50000, 2) == 50000);
 
 	release_address_space();
 	big = malloc(20000);
