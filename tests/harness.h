@@ -217,6 +217,8 @@ static HARNESS_UNUSED int run_child(void (*fn)(void))
 	int status = -1;
 	pid_t pid = fork();
 	if (pid == 0) {
+		/* the child reports its own checks, not the parent's */
+		test_failures = 0;
 		fn();
 		_exit(test_failures ? 1 : 0);
 	}

@@ -80,9 +80,12 @@ static void unit_counts(void)
 		const char *t;
 		void *m;
 		heap_trace_begin();
+		errno = 0;
 		m = mmap(0, 4096, ANON, cases[i].offset);
 		t = heap_trace_end();
-		CHECK(m != MAP_FAILED);
+		/* A real kernel refuses an anonymous mapping whose page range
+		 * would wrap its 32-bit page count (EOVERFLOW); qemu maps it. */
+		CHECK(m != MAP_FAILED || (cases[i].offset == (1LL << 44) - 4096 && errno == EOVERFLOW));
 		CHECK_CALLS(t, "mmap2(NULL,4096,PROT_READ,MAP_PRIVATE|MAP_ANONYMOUS,-1,", 1);
 		CHECK_CALLS(t, cases[i].units, 1);
 		if (m != MAP_FAILED)
