@@ -298,9 +298,15 @@ static void exits_with_3(void)
 	_exit(3);
 }
 
+static int go_on[2];
+
+/* Stops, and once continued waits for word to exit, so that the parent
+ * sees the continue before the exit. */
 static void stops_itself(void)
 {
+	char c;
 	kill(getpid(), SIGSTOP);
+	read(go_on[0], &c, 1);
 	_exit(4);
 }
 
@@ -320,6 +326,7 @@ static void test_wait_status(void)
 	CHECK(!WIFSIGNALED(status));
 	CHECK_EQ(WEXITSTATUS(status), 3);
 
+	pipe(go_on);
 	pid = fork();
 	if (pid == 0)
 		stops_itself();
@@ -330,6 +337,7 @@ static void test_wait_status(void)
 	CHECK_EQ(kill(pid, SIGCONT), 0);
 	CHECK_EQ(wait4(pid, &status, WCONTINUED, 0), pid);
 	CHECK(WIFCONTINUED(status));
+	write(go_on[1], "", 1);
 	CHECK_EQ(wait4(pid, &status, 0, 0), pid);
 	CHECK(WIFEXITED(status));
 	CHECK_EQ(WEXITSTATUS(status), 4);
