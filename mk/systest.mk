@@ -111,13 +111,13 @@ systest-smoke: $(SYSTEST_KERNEL_STAMP) $(SYSTEST_SMOKE)/root/init $(SYSTEST_SMOK
 SYSTEST_VM := $(SYSTEST)/vm
 # The runner must not lean on library routines the compiler would call for
 # it (it runs before anything else is trusted).
-SYSTEST_INIT_FLAGS := -Os -fno-builtin -fno-tree-loop-distribute-patterns -Wall -Wextra -I tools/systest
+SYSTEST_INIT_FLAGS := -Os -fno-builtin -fno-tree-loop-distribute-patterns -Wall -Wextra -I tools/systest -I tests
 # Free space the kernel build needs (about 1.6 GB), with room to spare.
 SYSTEST_DISK_KB := 2000000
 SYSTEST_EXT2 := tests/system/fixtures/ext2
-CHECK_SUITES = $(if $(filter no,$(SYSTEST_CHECK)),,--suite=tools/systest/suite)
+CHECK_SUITES := --suite=tools/systest/suite
 
-$(SYSTEST_VM)/init: tools/systest/init.c tools/systest/faulty.h $(CC_T) | toolchain
+$(SYSTEST_VM)/init: tools/systest/init.c tools/systest/faulty.h tests/harness.h tests/system/system.h $(CC_T) | toolchain
 	@mkdir -p $(@D)
 	@echo "  CC   $<"
 	@$(CC_T) $(SYSTEST_INIT_FLAGS) -o $@ $<

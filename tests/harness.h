@@ -40,10 +40,11 @@ static HARNESS_UNUSED void h_put_n(const char *s, size_t n)
 	write(2, s, n);
 }
 
-static HARNESS_UNUSED void h_put_dec(long long v)
+/* v in decimal, written backwards from end (24 bytes are room enough);
+ * returns where it starts.  No terminator. */
+static HARNESS_UNUSED char *h_format_dec(char *end, long long v)
 {
-	char buf[24];
-	char *p = buf + sizeof buf;
+	char *p = end;
 	unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
 	do {
 		*--p = (char)('0' + (int)(u % 10));
@@ -51,6 +52,13 @@ static HARNESS_UNUSED void h_put_dec(long long v)
 	} while (u);
 	if (v < 0)
 		*--p = '-';
+	return p;
+}
+
+static HARNESS_UNUSED void h_put_dec(long long v)
+{
+	char buf[24];
+	char *p = h_format_dec(buf + sizeof buf, v);
 	h_put_n(p, (size_t)(buf + sizeof buf - p));
 }
 

@@ -21,8 +21,9 @@
  * by " needs " and the host programs it would run, which this initramfs
  * does not hold.
  *
- * The runner uses the library's entry points only and formats its own
- * numbers: the library's formatter is among what it tests.
+ * The runner uses the library's entry points only and, like the test
+ * harness and system-test helpers it shares, formats its own numbers: the library's
+ * formatter is among what it tests.
  */
 #include <errno.h>
 #include <fcntl.h>
@@ -40,6 +41,7 @@
 #include <unistd.h>
 
 #include "faulty.h"
+#include "system/system.h"
 
 /* The kernel's own forms of two calls the runner makes. */
 struct kernel_old_sigaction {
@@ -59,20 +61,9 @@ int kernel_reboot(unsigned int magic1, unsigned int magic2, unsigned int command
 
 static int result_fd = -1;
 
-static size_t length(const char *s)
-{
-	size_t n = 0;
-	while (s[n])
-		n++;
-	return n;
-}
-
 static int starts_with(const char *s, const char *prefix)
 {
-	while (*prefix)
-		if (*s++ != *prefix++)
-			return 0;
-	return 1;
+	return h_mem_eq(s, prefix, h_len(prefix));
 }
 
 /* ---- output: one line at a time, to the result port and the console ---- */
@@ -96,16 +87,8 @@ static void add(struct line *l, const char *s)
 static void add_dec(struct line *l, long long v)
 {
 	char buf[24];
-	char *p = buf + sizeof buf;
-	unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
-	*--p = 0;
-	do {
-		*--p = (char)('0' + (int)(u % 10));
-		u /= 10;
-	} while (u);
-	if (v < 0)
-		*--p = '-';
-	add(l, p);
+	char *p = h_format_dec(buf + sizeof buf, v);
+	add_n(l, p, (size_t)(buf + sizeof buf - p));
 }
 
 static void write_all(int fd, const char *s, size_t n)
@@ -324,27 +307,9 @@ static __attribute__((noreturn)) void start_test(const char *path)
 
 static char output[1 << 16];
 
-/* What the test wrote, as much as fits, with a terminator. */
-static size_t read_output(void)
-{
-	size_t got = 0;
-	int fd = openat(AT_FDCWD, LOG_FILE, O_RDONLY, 0);
-	if (fd < 0)
-		return 0;
-	while (got < sizeof output - 1) {
-		ssize_t n = read(fd, output + got, sizeof output - 1 - got);
-		if (n <= 0)
-			break;
-		got += (size_t)n;
-	}
-	close(fd);
-	output[got] = 0;
-	return got;
-}
-
 static int contains(const char *s, size_t n, const char *needle, int any_case)
 {
-	size_t k = length(needle), i, j;
+	size_t k = h_len(needle), i, j;
 	for (i = 0; i + k <= n; i++) {
 		for (j = 0; j < k; j++) {
 			char c = s[i + j];
@@ -411,7 +376,7 @@ static void run_test(const char *name, unsigned timeout)
 {
 	char path[256];
 	struct line l;
-	size_t n = length(name);
+	size_t n = h_len(name);
 	long long start = now_ms();
 	int status = 0, timed_out = 0, bad = 1;
 	pid_t pid, got;
@@ -457,7 +422,8 @@ static void run_test(const char *name, unsigned timeout)
 	kill(-pid, SIGKILL);
 	while (wait4(-1, 0, WNOHANG, 0) > 0)
 		;
-	read_output();
+	if (read_file(LOG_FILE, output, sizeof output) < 0)
+		output[0] = 0;
 
 	if (timed_out) {
 		failed++;
@@ -509,40 +475,24 @@ static char plan[1 << 16];
 
 static unsigned long number_from_environment(const char *name, unsigned long fallback)
 {
-	size_t k = length(name);
-	for (char **e = environ; e && *e; e++) {
-		if (starts_with(*e, name) && (*e)[k] == '=') {
-			unsigned long v = 0;
-			const char *p = *e + k + 1;
-			while (*p >= '0' && *p <= '9')
-				v = v * 10 + (unsigned long)(*p++ - '0');
-			return v ? v : fallback;
-		}
-	}
-	return fallback;
+	const char *p = h_getenv(name);
+	unsigned long v = 0;
+	while (p && *p >= '0' && *p <= '9')
+		v = v * 10 + (unsigned long)(*p++ - '0');
+	return v ? v : fallback;
 }
 
 static void run_plan(unsigned timeout)
 {
-	size_t got = 0;
-	int fd = openat(AT_FDCWD, PLAN, O_RDONLY, 0);
 	struct line l;
-	l.len = 0;
 	char *p;
 
-	if (fd < 0) {
+	l.len = 0;
+	if (read_file(PLAN, plan, sizeof plan) < 0) {
 		failed++;
 		say("FAIL init/plan: cannot open ", PLAN, "");
 		return;
 	}
-	while (got < sizeof plan - 1) {
-		ssize_t n = read(fd, plan + got, sizeof plan - 1 - got);
-		if (n <= 0)
-			break;
-		got += (size_t)n;
-	}
-	close(fd);
-	plan[got] = 0;
 
 	for (p = plan; *p;) {
 		char *eol = p, *needs = 0;
