@@ -41,7 +41,7 @@ SYSTEST_BOOT := tools/systest/boot --kernel $(SYSTEST_KERNEL) \
 	--cpio-tool $(SYSTEST_GEN_INIT_CPIO) --timeout $(SYSTEST_TIMEOUT)
 
 .PHONY: systest systest-tools systest-kernel systest-module systest-smoke systest-clean \
-	systest-vm systest-prepare
+	systest-vm systest-prepare systest-bench-prepare
 
 systest-tools:
 	@tools/need $(SYSTEST_TOOLS)
@@ -163,6 +163,17 @@ check: systest-prepare
 systest: SYSTEST_CHECK :=
 systest: systest-prepare
 	@tools/run-tests $(BUILD) --suites-only --suite=tools/systest/suite $(TEST_BIN)
+
+# make bench measures spawning on the real kernel when that kernel has been
+# built (bench/vm-spawn, called by bench/run, reads the status); what boots
+# must match this build's image.  make bench never builds the kernel.
+bench: systest-bench-prepare
+systest-bench-prepare: $(SEALED) $(CC_T)
+	@mkdir -p $(SYSTEST_VM); rm -f $(SYSTEST_VM)/status; \
+	if [ -f $(SYSTEST_KERNEL_STAMP) ]; then \
+		$(MAKE) --no-print-directory systest-vm >$(SYSTEST_VM)/prepare.log 2>&1 && \
+			echo ready >$(SYSTEST_VM)/status; \
+	fi; true
 
 systest-clean:
 	rm -rf $(SYSTEST)
