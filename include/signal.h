@@ -141,8 +141,9 @@ typedef struct {
 #define CLD_STOPPED 5
 #define CLD_CONTINUED 6
 
-/* The record sigaction takes: the kernel's own order, with the full
-   8-byte set last. */
+/* The record sigaction takes, with the full 8-byte set last.  The
+   kernel's call carries the set's first word only (signals 1 to 32): an
+   old action comes back with 0 as the second word. */
 struct sigaction {
     union {
         sighandler_t __handler;

@@ -17,8 +17,19 @@ __TINYRT_NORETURN void exit(int status);
 __TINYRT_NORETURN void abort(void);
 
 /* Exit handlers. */
+/* exit calls them newest first, each with the status and its argument
+   (null for atexit's).  0 when registered, -1 when no memory was left for
+   the record.  A function registered twice runs twice. */
+int atexit(void (*function)(void));
+int on_exit(void (*function)(int status, void *argument), void *argument);
 
 /* The heap. */
+/* Blocks are 16-byte aligned.  A size of 0 gives a null pointer; realloc
+   with a size of 0 frees the block. */
+void *malloc(size_t size);
+void free(void *pointer);
+void *realloc(void *pointer, size_t size);
+void *calloc(size_t count, size_t size);
 
 /* Number parsing. */
 

@@ -273,6 +273,46 @@ static HARNESS_UNUSED char *guard_bytes(const void *s, size_t n)
 	return p;
 }
 
+/* ---- allocation failure ----
+ *
+ * reserve_address_space() covers every free range of the address space
+ * with PROT_NONE mappings, largest first, so that the next mmap fails and
+ * an allocator that needs a new mapping reports failure.  It returns the
+ * number of mappings made; release_address_space() unmaps them (the first
+ * 1024, which covers every case seen; a child that exits needs neither).
+ */
+#define H_RESERVED_MAX 1024
+static void *h_reserved[H_RESERVED_MAX];
+static unsigned long h_reserved_length[H_RESERVED_MAX];
+static int h_reserved_count;
+
+static HARNESS_UNUSED int reserve_address_space(void)
+{
+	unsigned long length;
+	int made = 0;
+	for (length = 1ul << 31; length >= 4096; length >>= 1) {
+		for (;;) {
+			void *p = mmap2(0, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+			if (p == MAP_FAILED)
+				break;
+			if (h_reserved_count < H_RESERVED_MAX) {
+				h_reserved[h_reserved_count] = p;
+				h_reserved_length[h_reserved_count++] = length;
+			}
+			made++;
+		}
+	}
+	return made;
+}
+
+static HARNESS_UNUSED void release_address_space(void)
+{
+	while (h_reserved_count > 0) {
+		h_reserved_count--;
+		munmap(h_reserved[h_reserved_count], h_reserved_length[h_reserved_count]);
+	}
+}
+
 /* ---- the system-call trace ----
  *
  * The test runner has qemu write every system call of the test to a file

@@ -1,6 +1,7 @@
 /* Every public header compiles alone and together, C99 and pedantic, and
  * the records and constants that the kernel reads or fills have the sizes,
  * offsets and values of the 32-bit PowerPC kernel ABI. */
+#include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <inttypes.h>
@@ -8,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
+#include <setjmp.h>
 #include <signal.h>
 #include <stdarg.h>
 #include <stdbool.h>
@@ -16,6 +18,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/inotify.h>
@@ -113,6 +116,11 @@ AT(siginfo_t, si_status, 20);
 AT(siginfo_t, si_addr, 12);
 ABI(SA_RESETHAND == 0x80000000U && SA_RESTART == 0x10000000U && SA_SIGINFO == 4);
 ABI(SIG_UNBLOCK == 1 && SIGABRT == 6 && SIGCHLD == 17 && SIGSYS == 31);
+
+/* Jump buffers: 23 words, and the signal set after them at byte 92 */
+ABI(sizeof(jmp_buf) == 92);
+ABI(sizeof(sigjmp_buf) == 100);
+AT(struct __tinyrt_sigjmp, __mask, 92);
 
 /* Other kernel records */
 ABI(sizeof(struct utsname) == 6 * 65);

@@ -1,0 +1,12 @@
+// siglongjmp: the mask saved at byte 92 first, then the registers.  The
+// kernel's call takes the set's first word, signals 1 to 32.
+#include <setjmp.h>
+
+static_assert(__builtin_offsetof(__tinyrt_sigjmp, __mask) == 92);
+static_assert(sizeof(jmp_buf) == 23 * 4);
+
+extern "C" [[noreturn]] void siglongjmp(sigjmp_buf env, int value)
+{
+    sigprocmask(SIG_SETMASK, &env->__mask, nullptr);
+    longjmp(env->__registers, value);
+}
