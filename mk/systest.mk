@@ -13,7 +13,7 @@
 #   make systest-clean    drop build/systest (about 1.6 GB)
 #
 # SYSTEST_CHECK=no leaves the real kernel out of make check (counted as a
-# skip, and said so); SYSTEST_TEST_TIMEOUT (seconds, default 30) bounds
+# skip, and said so); SYSTEST_TEST_TIMEOUT (seconds, default 60) bounds
 # each test program inside the VM.
 
 SYSTEST := $(BUILD)/systest

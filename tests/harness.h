@@ -442,8 +442,13 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 	return count;
 }
 
+/* The system-test kernel runs programs without qemu, so without a trace:
+ * there, trace checks are left out (the rest of the test still runs).
+ * Anywhere else a missing trace fails them. */
 #define CHECK_TRACE(text, needle, n) \
 	do { \
+		if (!trace_available() && in_system_vm()) \
+			break; \
 		int h_count_ = trace_count((text), (needle)); \
 		h_check_eq(h_count_, (n), __FILE__, __LINE__, "trace lines with " #needle, #n); \
 		if (h_count_ != (n)) { \
