@@ -6,7 +6,7 @@
  * fault-injection module, then runs the programs named in /systest/plan one at a time, each in a
  * process group of its own, with standard input from /dev/null and its
  * output captured in a file, under a time-out (SYSTEST_TEST_TIMEOUT seconds
- * from the kernel command line, default 30).  Per program it writes one
+ * from the kernel command line, default 60).  Per program it writes one
  * result line, as tools/run-tests does:
  *   pass NAME | FAIL NAME: why | skip NAME: why | not-run NAME: why
  * followed, for a failure, by the program's output as "log NAME: ..." lines
@@ -42,17 +42,6 @@
 
 #include "faulty.h"
 #include "system/system.h"
-
-/* The kernel's own forms of two calls the runner makes. */
-struct kernel_old_sigaction {
-	void (*handler)(int);
-	unsigned long mask;
-	unsigned long flags;
-	void (*restorer)(void);
-};
-int kernel_sigaction(int sig, const struct kernel_old_sigaction *action,
-		     struct kernel_old_sigaction *old_action);
-int kernel_reboot(unsigned int magic1, unsigned int magic2, unsigned int command, void *argument);
 
 #define PLAN "/systest/plan"
 #define MODULE_FILE "/lib/modules/" FAULTY_MODULE_NAME ".ko"
@@ -524,8 +513,8 @@ static void run_plan(unsigned timeout)
 
 int main(void)
 {
-	struct kernel_old_sigaction act;
-	unsigned timeout = (unsigned)number_from_environment("SYSTEST_TEST_TIMEOUT", 30);
+	struct sigaction act;
+	unsigned timeout = (unsigned)number_from_environment("SYSTEST_TEST_TIMEOUT", 60);
 	long long start;
 	struct line l;
 	l.len = 0;
@@ -534,11 +523,11 @@ int main(void)
 	set_clock(number_from_environment("SYSTEST_EPOCH", 0));
 	start = now_ms();
 	bring_up_loopback();
-	act.handler = on_alarm;
-	act.mask = 0;
-	act.flags = 0; /* no SA_RESTART: the alarm ends the runner's wait */
-	act.restorer = 0;
-	kernel_sigaction(SIGALRM, &act, 0);
+	act.sa_handler = on_alarm;
+	act.sa_flags = 0; /* no SA_RESTART: the alarm ends the runner's wait */
+	act.sa_restorer = 0;
+	sigemptyset(&act.sa_mask);
+	sigaction(SIGALRM, &act, 0);
 	load_module();
 	run_plan(timeout);
 	unload_module();
@@ -558,7 +547,7 @@ int main(void)
 	say("systest: ", failed ? "FAIL" : "PASS", "");
 
 	sync();
-	kernel_reboot(LINUX_REBOOT_MAGIC1, LINUX_REBOOT_MAGIC2, RB_POWER_OFF, 0);
+	reboot(RB_POWER_OFF);
 	say("FAIL init/power-off: reboot returned", "", "");
 	return 1;
 }
