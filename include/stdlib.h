@@ -32,6 +32,18 @@ void *realloc(void *pointer, size_t size);
 void *calloc(size_t count, size_t size);
 
 /* Number parsing. */
+/* Base 10, or base (0: "0x" hexadecimal, "0" octal, else decimal) for the
+   strto* readers.  No overflow check: the value wraps modulo 2^64 and the
+   32-bit readers keep its low half; errno is never set.  *end (when end
+   is not null) is where reading stopped, past any white space, sign and
+   base prefix even when no digit follows them. */
+int atoi(const char *s);
+long atol(const char *s);
+long long atoll(const char *s);
+long strtol(const char *s, char **end, int base);
+unsigned long strtoul(const char *s, char **end, int base);
+long long strtoll(const char *s, char **end, int base);
+unsigned long long strtoull(const char *s, char **end, int base);
 
 /* The environment. */
 
