@@ -2,28 +2,28 @@
  * /init of the system-test initramfs: a test runner built against tinyrt.
  *
  * It mounts what early user space mounts, sets the clock from the kernel
- * command line (SYSTEST_EPOCH), brings up the loopback device, loads the
- * fault-injection module, then runs the programs named in /systest/plan one at a time, each in a
- * process group of its own, with standard input from /dev/null and its
- * output captured in a file, under a time-out (SYSTEST_TEST_TIMEOUT seconds
- * from the kernel command line, default 60).  Per program it writes one
- * result line, as tools/run-tests does:
+ * command line (SYSTEST_EPOCH), brings up the loopback device and loads
+ * the fault-injection module.  Then it runs the programs named in
+ * /systest/plan one at a time, each in a process group of its own, with
+ * standard input from /dev/null and its output captured in a file, under
+ * a time-out (SYSTEST_TEST_TIMEOUT seconds from the kernel command line,
+ * default 60).  Per program it writes one result line, as tools/run-tests
+ * does:
  *   pass NAME | FAIL NAME: why | skip NAME: why | not-run NAME: why
- * followed, for a failure, by the program's output as "log NAME: ..." lines
- * and always by "time NAME: MS ms".  The runner's own steps report as
- * init/mounts, init/clock, init/loopback, init/module-load and
- * init/module-unload.  Last comes the
- * verdict, "systest: PASS" or "systest: FAIL", after a count line; then the
- * machine powers off.  Everything goes to /dev/ttyS1 (no kernel messages
- * there) and to the console.
+ * followed, for a failure, by the program's output as "log NAME: ..."
+ * lines, and always by "time NAME: MS ms".  The runner's own steps report
+ * as init/mounts, init/clock, init/loopback, init/module-load and
+ * init/module-unload.  Last come a count line and the verdict,
+ * "systest: PASS" or "systest: FAIL"; then the machine powers off.
+ * Everything goes to /dev/ttyS1 (no kernel messages there) and to the
+ * console.
  *
  * A plan line is a test's name (its path under /tests), or a name followed
  * by " needs " and the host programs it would run, which this initramfs
  * does not hold.
  *
- * The runner uses the library's entry points only and, like the test
- * harness and system-test helpers it shares, formats its own numbers: the library's
- * formatter is among what it tests.
+ * Like the test harness and the system-test helpers it shares, the runner
+ * formats its own numbers: the library's formatter is among what it tests.
  */
 #include <errno.h>
 #include <fcntl.h>
