@@ -28,8 +28,8 @@ int main(void)
 	base = (unsigned long)sbrk(0);
 	t = heap_trace_end();
 	CHECK_EQ(base, up32(start));
-	CHECK_TRACE(t, "brk(NULL)", 1);
-	CHECK_TRACE(t, "brk(", 2);
+	CHECK_CALLS(t, "brk(NULL)", 1);
+	CHECK_CALLS(t, "brk(", 2);
 	CHECK_EQ(kernel_brk(0), base);
 	CHECK_EQ(program_break, base);
 
@@ -40,7 +40,7 @@ int main(void)
 	heap_trace_begin();
 	CHECK_EQ((unsigned long)sbrk(0), base + 32);
 	t = heap_trace_end();
-	CHECK_TRACE(t, "brk(", 1);
+	CHECK_CALLS(t, "brk(", 1);
 	CHECK_EQ(kernel_brk(0), base + 32);
 	CHECK_EQ(program_break, base + 32);
 
@@ -90,7 +90,7 @@ int main(void)
 			CHECK_EQ((long)sbrk(refused[k].increment), -1);
 			t = heap_trace_end();
 			CHECK_EQ(errno, ENOMEM);
-			CHECK_TRACE(t, "brk(", refused[k].calls);
+			CHECK_CALLS(t, "brk(", refused[k].calls);
 			CHECK_EQ(program_break, b);
 			CHECK_EQ(kernel_brk(0), b);
 		}

@@ -4,26 +4,6 @@
 #include <errno.h>
 #include <stdlib.h>
 
-static unsigned char pattern(size_t i)
-{
-	return (unsigned char)(i % 251 + 1);
-}
-
-static void fill_pattern(unsigned char *p, size_t n)
-{
-	size_t i;
-	for (i = 0; i < n; i++)
-		p[i] = pattern(i);
-}
-
-/* The first index in [from, to) where p differs from the pattern, or to. */
-static size_t pattern_ends(const unsigned char *p, size_t from, size_t to)
-{
-	while (from < to && p[from] == pattern(from))
-		from++;
-	return from;
-}
-
 static size_t zeros_end(const unsigned char *p, size_t from, size_t to)
 {
 	while (from < to && p[from] == 0)
@@ -45,14 +25,14 @@ static void null_and_zero(void)
 	CHECK_EQ((unsigned long)p & 15, 0);
 	CHECK_EQ(heap_block_of(p)->length, 32);
 	CHECK_HEAP(&p, 1);
-	CHECK_TRACE(t, "mmap2(NULL,65536,", 1);
+	CHECK_CALLS(t, "mmap2(NULL,65536,", 1);
 
 	heap_trace_begin();
 	errno = 0;
 	CHECK(realloc(p, 0) == 0);
 	t = heap_trace_end();
 	CHECK_EQ(errno, 0);
-	CHECK_TRACE(t, "munmap(", 1);
+	CHECK_CALLS(t, "munmap(", 1);
 	CHECK(heap_is_empty());
 }
 
@@ -89,7 +69,7 @@ static void keep_or_move(void)
 
 		CHECK(heap_is_empty());
 		p = malloc(1000);
-		fill_pattern(p, 1008);
+		heap_fill(p, 1008, 0);
 		q = realloc(p, cases[i].size);
 		CHECK(q != 0);
 		if (!q)
@@ -98,7 +78,7 @@ static void keep_or_move(void)
 		if (!cases[i].moves) {
 			CHECK(q == p);
 			CHECK_EQ(heap_block_of(q)->length, 1024);
-			CHECK_EQ(pattern_ends(q, 0, 1008), 1008);
+			CHECK_EQ(heap_pattern_ends(q, 0, 1008, 0), 1008);
 			free(q);
 			continue;
 		}
@@ -106,7 +86,7 @@ static void keep_or_move(void)
 		need = (unsigned)((cases[i].size + 31) & ~(size_t)15);
 		/* The new block holds need bytes of payload. */
 		CHECK_EQ(heap_block_of(q)->length, need + 16);
-		CHECK_EQ(pattern_ends(q, 0, need), cases[i].copied);
+		CHECK_EQ(heap_pattern_ends(q, 0, need, 0), cases[i].copied);
 		CHECK_EQ(zeros_end(q, cases[i].copied, need), need);
 		/* The old block is free again: merged or on its own. */
 		CHECK(heap_block_of(p)->kind == block_free);
@@ -133,7 +113,7 @@ static void sizes_no_block_holds(void)
 	unsigned i;
 	unsigned char *p = malloc(100);
 
-	fill_pattern(p, 112);
+	heap_fill(p, 112, 0);
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		const char *t;
 		heap_trace_begin();
@@ -141,11 +121,11 @@ static void sizes_no_block_holds(void)
 		CHECK(realloc(p, cases[i].size) == 0);
 		t = heap_trace_end();
 		CHECK_EQ(errno, ENOMEM);
-		CHECK_TRACE(t, "mmap2(", cases[i].calls);
-		CHECK_TRACE(t, "(", cases[i].calls);
+		CHECK_CALLS(t, "mmap2(", cases[i].calls);
+		CHECK_CALLS(t, "(", cases[i].calls);
 		CHECK_EQ(heap_block_of(p)->kind, block_in_use);
 		CHECK_EQ(heap_block_of(p)->length, 128);
-		CHECK_EQ(pattern_ends(p, 0, 112), 112);
+		CHECK_EQ(heap_pattern_ends(p, 0, 112, 0), 112);
 		CHECK_HEAP((void **)&p, 1);
 	}
 	free(p);
@@ -184,7 +164,7 @@ static void zero_filled(void)
 
 	pin = malloc(10);
 	p = malloc(300);
-	fill_pattern(p, 304);
+	heap_fill(p, 304, 0);
 	free(p);
 	q = calloc(3, 100);
 	CHECK(q == p);

@@ -31,8 +31,8 @@ static void file_offset(void)
 	m = mmap(0, 4096, PROT_READ, MAP_PRIVATE, fd, 8192);
 	t = heap_trace_end();
 	CHECK(m != MAP_FAILED);
-	CHECK_TRACE(t, "mmap2(NULL,4096,PROT_READ,MAP_PRIVATE,", 1);
-	CHECK_TRACE(t, ",0x2) = ", 1);
+	CHECK_CALLS(t, "mmap2(NULL,4096,PROT_READ,MAP_PRIVATE,", 1);
+	CHECK_CALLS(t, ",0x2) = ", 1);
 	if (m != MAP_FAILED) {
 		CHECK_EQ(m[0], 'c');
 		CHECK_EQ(m[4095], 'c');
@@ -94,8 +94,8 @@ static void unit_counts(void)
 		} else {
 			CHECK(m != MAP_FAILED);
 		}
-		CHECK_TRACE(t, "mmap2(NULL,4096,PROT_READ,MAP_PRIVATE|MAP_ANONYMOUS,-1,", 1);
-		CHECK_TRACE(t, cases[i].units, 1);
+		CHECK_CALLS(t, "mmap2(NULL,4096,PROT_READ,MAP_PRIVATE|MAP_ANONYMOUS,-1,", 1);
+		CHECK_CALLS(t, cases[i].units, 1);
 		if (m != MAP_FAILED)
 			munmap(m, 4096);
 	}
