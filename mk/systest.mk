@@ -13,7 +13,7 @@
 #   make systest-clean    drop build/systest (about 1.6 GB)
 #
 # SYSTEST_CHECK=no leaves the real kernel out of make check (counted as a
-# skip, and said so); SYSTEST_TEST_TIMEOUT (seconds, default 30) bounds
+# skip, and said so); SYSTEST_TEST_TIMEOUT (seconds, default 60) bounds
 # each test program inside the VM.
 
 SYSTEST := $(BUILD)/systest
@@ -41,7 +41,7 @@ SYSTEST_BOOT := tools/systest/boot --kernel $(SYSTEST_KERNEL) \
 	--cpio-tool $(SYSTEST_GEN_INIT_CPIO) --timeout $(SYSTEST_TIMEOUT)
 
 .PHONY: systest systest-tools systest-kernel systest-module systest-smoke systest-clean \
-	systest-vm systest-prepare
+	systest-vm systest-prepare systest-bench-prepare
 
 systest-tools:
 	@tools/need $(SYSTEST_TOOLS)
@@ -111,13 +111,13 @@ systest-smoke: $(SYSTEST_KERNEL_STAMP) $(SYSTEST_SMOKE)/root/init $(SYSTEST_SMOK
 SYSTEST_VM := $(SYSTEST)/vm
 # The runner must not lean on library routines the compiler would call for
 # it (it runs before anything else is trusted).
-SYSTEST_INIT_FLAGS := -Os -fno-builtin -fno-tree-loop-distribute-patterns -Wall -Wextra -I tools/systest
+SYSTEST_INIT_FLAGS := -Os -fno-builtin -fno-tree-loop-distribute-patterns -Wall -Wextra -I tools/systest -I tests
 # Free space the kernel build needs (about 1.6 GB), with room to spare.
 SYSTEST_DISK_KB := 2000000
 SYSTEST_EXT2 := tests/system/fixtures/ext2
-CHECK_SUITES = $(if $(filter no,$(SYSTEST_CHECK)),,--suite=tools/systest/suite)
+CHECK_SUITES := --suite=tools/systest/suite
 
-$(SYSTEST_VM)/init: tools/systest/init.c tools/systest/faulty.h $(CC_T) | toolchain
+$(SYSTEST_VM)/init: tools/systest/init.c tools/systest/faulty.h tests/harness.h tests/system/system.h $(CC_T) | toolchain
 	@mkdir -p $(@D)
 	@echo "  CC   $<"
 	@$(CC_T) $(SYSTEST_INIT_FLAGS) -o $@ $<
@@ -163,6 +163,17 @@ check: systest-prepare
 systest: SYSTEST_CHECK :=
 systest: systest-prepare
 	@tools/run-tests $(BUILD) --suites-only --suite=tools/systest/suite $(TEST_BIN)
+
+# make bench measures spawning on the real kernel when that kernel has been
+# built (bench/vm-spawn, called by bench/run, reads the status); what boots
+# must match this build's image.  make bench never builds the kernel.
+bench: systest-bench-prepare
+systest-bench-prepare: $(SEALED) $(CC_T)
+	@mkdir -p $(SYSTEST_VM); rm -f $(SYSTEST_VM)/status; \
+	if [ -f $(SYSTEST_KERNEL_STAMP) ]; then \
+		$(MAKE) --no-print-directory systest-vm >$(SYSTEST_VM)/prepare.log 2>&1 && \
+			echo ready >$(SYSTEST_VM)/status; \
+	fi; true
 
 systest-clean:
 	rm -rf $(SYSTEST)

@@ -40,10 +40,11 @@ static HARNESS_UNUSED void h_put_n(const char *s, size_t n)
 	write(2, s, n);
 }
 
-static HARNESS_UNUSED void h_put_dec(long long v)
+/* v in decimal, written backwards from end (24 bytes are room enough);
+ * returns where it starts.  No terminator. */
+static HARNESS_UNUSED char *h_format_dec(char *end, long long v)
 {
-	char buf[24];
-	char *p = buf + sizeof buf;
+	char *p = end;
 	unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
 	do {
 		*--p = (char)('0' + (int)(u % 10));
@@ -51,6 +52,13 @@ static HARNESS_UNUSED void h_put_dec(long long v)
 	} while (u);
 	if (v < 0)
 		*--p = '-';
+	return p;
+}
+
+static HARNESS_UNUSED void h_put_dec(long long v)
+{
+	char buf[24];
+	char *p = h_format_dec(buf + sizeof buf, v);
 	h_put_n(p, (size_t)(buf + sizeof buf - p));
 }
 
@@ -436,8 +444,13 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 	return count;
 }
 
+/* The system-test kernel runs programs without qemu, so without a trace:
+ * there, trace checks are left out (the rest of the test still runs).
+ * Anywhere else a missing trace fails them. */
 #define CHECK_TRACE(text, needle, n) \
 	do { \
+		if (!trace_available() && in_system_vm()) \
+			break; \
 		int h_count_ = trace_count((text), (needle)); \
 		h_check_eq(h_count_, (n), __FILE__, __LINE__, "trace lines with " #needle, #n); \
 		if (h_count_ != (n)) { \

@@ -367,7 +367,8 @@ static void test_system_records(void)
 	CHECK_EQ(gettimeofday(&now, 0), 0);
 	seconds = time(0);
 	CHECK(now.tv_usec >= 0 && now.tv_usec < 1000000);
-	CHECK(seconds - now.tv_sec >= 0 && seconds - now.tv_sec <= 2);
+	/* time reads the clock as of the last tick, so it may trail by one */
+	CHECK(seconds - now.tv_sec >= -1 && seconds - now.tv_sec <= 2);
 }
 
 int main(void)

@@ -63,17 +63,22 @@ static void refused_offsets(void)
 	}
 }
 
-/* The unit counts of offsets past 4 GiB, up to the last one there is. */
+/* The unit counts of offsets past 4 GiB, up to the last one there is.
+ * A 32-bit kernel refuses a mapping whose end passes the last unit (its
+ * page index would wrap): one page at unit 0xffffffff is EOVERFLOW there,
+ * while a 64-bit host kernel under qemu-user maps it. */
 static void unit_counts(void)
 {
 	static const struct {
 		off_t offset;
 		const char *units;
+		int ends_past_last_unit;
 	} cases[] = {
-		{0, ",0)"},
-		{8192, ",0x2)"},
-		{0x100002000LL, ",0x100002)"},
-		{(1LL << 44) - 4096, ",0xffffffff)"},
+		{0, ",0)", 0},
+		{8192, ",0x2)", 0},
+		{0x100002000LL, ",0x100002)", 0},
+		{(1LL << 44) - 8192, ",0xfffffffe)", 0},
+		{(1LL << 44) - 4096, ",0xffffffff)", 1},
 	};
 	unsigned i;
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
@@ -83,9 +88,12 @@ static void unit_counts(void)
 		errno = 0;
 		m = mmap(0, 4096, ANON, cases[i].offset);
 		t = heap_trace_end();
-		/* A real kernel refuses an anonymous mapping whose page range
-		 * would wrap its 32-bit page count (EOVERFLOW); qemu maps it. */
-		CHECK(m != MAP_FAILED || (cases[i].offset == (1LL << 44) - 4096 && errno == EOVERFLOW));
+		if (cases[i].ends_past_last_unit && !under_qemu_user()) {
+			CHECK(m == MAP_FAILED);
+			CHECK_EQ(errno, EOVERFLOW);
+		} else {
+			CHECK(m != MAP_FAILED);
+		}
 		CHECK_CALLS(t, "mmap2(NULL,4096,PROT_READ,MAP_PRIVATE|MAP_ANONYMOUS,-1,", 1);
 		CHECK_CALLS(t, cases[i].units, 1);
 		if (m != MAP_FAILED)

@@ -24,7 +24,8 @@ int main(void)
 	seconds = time(0);
 	CHECK(now.tv_sec == SET_TO || now.tv_sec == SET_TO + 1);
 	CHECK(now.tv_sec > SET_TO || now.tv_usec >= 500000);
-	CHECK(seconds >= now.tv_sec && seconds <= now.tv_sec + 1);
+	/* time reads the clock as of the last tick, so it may trail by one */
+	CHECK(seconds >= now.tv_sec - 1 && seconds <= now.tv_sec + 1);
 
 	bad = set;
 	bad.tv_usec = 1000000;

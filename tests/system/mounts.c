@@ -4,16 +4,21 @@
  * read-write and read back read-only. */
 #include "system.h"
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 #define TMPFS_DIR "/tmp/mounts-tmpfs"
 #define EXT2_DIR "/tmp/mounts-ext2"
 #define EXT2_IMAGE "/tmp/mounts-ext2.img"
 #define WRITTEN "written through the loop device\n"
+#define TMPFS_MAGIC_ 0x01021994
+#define EXT2_MAGIC_ 0xEF53
+#define ST_RDONLY_ 1
 
 static void tmpfs_options_and_busy_unmount(void)
 {
 	static char block[16384];
 	struct stat st;
+	struct statfs fs;
 	long total = 0;
 	ssize_t n;
 	int fd;
@@ -25,6 +30,10 @@ static void tmpfs_options_and_busy_unmount(void)
 	CHECK(file_has("/proc/mounts", "size=64k,mode=710"));
 	CHECK_EQ(stat(TMPFS_DIR, &st), 0);
 	CHECK_EQ(st.st_mode & 07777, 0710);
+	CHECK_EQ(statfs(TMPFS_DIR, &fs), 0);
+	CHECK_EQ(fs.f_type, TMPFS_MAGIC_);
+	CHECK_EQ(fs.f_blocks * fs.f_bsize, 65536);
+	CHECK_EQ(fs.f_bfree, fs.f_blocks);
 	fd = openat(AT_FDCWD, TMPFS_DIR "/fill", O_WRONLY | O_CREAT, 0600);
 	CHECK(fd >= 0);
 	while ((n = write(fd, block, sizeof block)) > 0)
@@ -32,6 +41,8 @@ static void tmpfs_options_and_busy_unmount(void)
 	CHECK_EQ(n, -1);
 	CHECK_EQ(errno, ENOSPC);
 	CHECK_EQ(total, 65536);
+	CHECK_EQ(fstatfs(fd, &fs), 0);
+	CHECK_EQ(fs.f_bfree, 0);
 
 	/* an open file holds the mount: only a lazy detach takes it away,
 	 * and the file stays usable */
@@ -92,6 +103,7 @@ static int image_has(const char *text)
 static void ext2_on_loop_device(void)
 {
 	static char buf[256];
+	struct statfs fs;
 	struct loop l;
 	int fd;
 
@@ -100,6 +112,12 @@ static void ext2_on_loop_device(void)
 		return;
 	CHECK_EQ(mkdir(EXT2_DIR, 0755), 0);
 	CHECK_EQ(mount(l.device, EXT2_DIR, "ext2", 0, 0), 0);
+	CHECK_EQ(statfs(EXT2_DIR, &fs), 0);
+	CHECK_EQ(fs.f_type, EXT2_MAGIC_);
+	CHECK_EQ(fs.f_bsize, 4096);
+	/* 4 MiB, less what ext2 keeps for itself */
+	CHECK(fs.f_blocks > 900 && fs.f_blocks < 1024);
+	CHECK_EQ(fs.f_flags & ST_RDONLY_, 0);
 	CHECK_EQ(read_file(EXT2_DIR "/greeting.txt", buf, sizeof buf), h_len(EXT2_GREETING));
 	CHECK_STR(buf, EXT2_GREETING);
 	CHECK_EQ(read_file(EXT2_DIR "/dir/nested.txt", buf, sizeof buf), 7);
@@ -111,12 +129,14 @@ static void ext2_on_loop_device(void)
 	/* read-only: the file written before is there, nothing new can be */
 	CHECK_EQ(mount(l.device, EXT2_DIR, "ext2", MS_RDONLY, 0), 0);
 	CHECK(file_has("/proc/mounts", " " EXT2_DIR " ext2 ro"));
+	CHECK_EQ(statfs(EXT2_DIR, &fs), 0);
+	CHECK_EQ(fs.f_flags & ST_RDONLY_, ST_RDONLY_);
 	CHECK_EQ(read_file(EXT2_DIR "/written.txt", buf, sizeof buf), h_len(WRITTEN));
 	CHECK_STR(buf, WRITTEN);
 	fd = openat(AT_FDCWD, EXT2_DIR "/new.txt", O_WRONLY | O_CREAT, 0644);
 	CHECK_EQ(fd, -1);
 	CHECK_EQ(errno, EROFS);
-	CHECK_EQ(umount2(EXT2_DIR, 0), 0);
+	CHECK_EQ(umount(EXT2_DIR), 0);
 	loop_detach(&l);
 	rmdir(EXT2_DIR);
 	unlink(EXT2_IMAGE);

@@ -59,15 +59,12 @@ static HARNESS_UNUSED int file_has(const char *path, const char *text)
 /* path + the decimal n, into buf. */
 static HARNESS_UNUSED char *with_number(char *buf, const char *path, unsigned n)
 {
-	char digits[12];
-	size_t k = 0, i = h_len(path);
+	char digits[24];
+	char *p = h_format_dec(digits + sizeof digits, n);
+	size_t i = h_len(path), k = (size_t)(digits + sizeof digits - p);
 	h_copy(buf, path, i);
-	do
-		digits[k++] = (char)('0' + n % 10);
-	while (n /= 10);
-	while (k)
-		buf[i++] = digits[--k];
-	buf[i] = 0;
+	h_copy(buf + i, p, k);
+	buf[i + k] = 0;
 	return buf;
 }
 

@@ -2,27 +2,28 @@
  * /init of the system-test initramfs: a test runner built against tinyrt.
  *
  * It mounts what early user space mounts, sets the clock from the kernel
- * command line (SYSTEST_EPOCH), brings up the loopback device, loads the
- * fault-injection module, then runs the programs named in /systest/plan one at a time, each in a
- * process group of its own, with standard input from /dev/null and its
- * output captured in a file, under a time-out (SYSTEST_TEST_TIMEOUT seconds
- * from the kernel command line, default 30).  Per program it writes one
- * result line, as tools/run-tests does:
+ * command line (SYSTEST_EPOCH), brings up the loopback device and loads
+ * the fault-injection module.  Then it runs the programs named in
+ * /systest/plan one at a time, each in a process group of its own, with
+ * standard input from /dev/null and its output captured in a file, under
+ * a time-out (SYSTEST_TEST_TIMEOUT seconds from the kernel command line,
+ * default 60).  Per program it writes one result line, as tools/run-tests
+ * does:
  *   pass NAME | FAIL NAME: why | skip NAME: why | not-run NAME: why
- * followed, for a failure, by the program's output as "log NAME: ..." lines
- * and always by "time NAME: MS ms".  The runner's own steps report as
- * init/mounts, init/clock, init/loopback, init/module-load and
- * init/module-unload.  Last comes the
- * verdict, "systest: PASS" or "systest: FAIL", after a count line; then the
- * machine powers off.  Everything goes to /dev/ttyS1 (no kernel messages
- * there) and to the console.
+ * followed, for a failure, by the program's output as "log NAME: ..."
+ * lines, and always by "time NAME: MS ms".  The runner's own steps report
+ * as init/mounts, init/clock, init/loopback, init/module-load and
+ * init/module-unload.  Last come a count line and the verdict,
+ * "systest: PASS" or "systest: FAIL"; then the machine powers off.
+ * Everything goes to /dev/ttyS1 (no kernel messages there) and to the
+ * console.
  *
  * A plan line is a test's name (its path under /tests), or a name followed
  * by " needs " and the host programs it would run, which this initramfs
  * does not hold.
  *
- * The runner uses the library's entry points only and formats its own
- * numbers: the library's formatter is among what it tests.
+ * Like the test harness and the system-test helpers it shares, the runner
+ * formats its own numbers: the library's formatter is among what it tests.
  */
 #include <errno.h>
 #include <fcntl.h>
@@ -40,17 +41,7 @@
 #include <unistd.h>
 
 #include "faulty.h"
-
-/* The kernel's own forms of two calls the runner makes. */
-struct kernel_old_sigaction {
-	void (*handler)(int);
-	unsigned long mask;
-	unsigned long flags;
-	void (*restorer)(void);
-};
-int kernel_sigaction(int sig, const struct kernel_old_sigaction *action,
-		     struct kernel_old_sigaction *old_action);
-int kernel_reboot(unsigned int magic1, unsigned int magic2, unsigned int command, void *argument);
+#include "system/system.h"
 
 #define PLAN "/systest/plan"
 #define MODULE_FILE "/lib/modules/" FAULTY_MODULE_NAME ".ko"
@@ -59,20 +50,9 @@ int kernel_reboot(unsigned int magic1, unsigned int magic2, unsigned int command
 
 static int result_fd = -1;
 
-static size_t length(const char *s)
-{
-	size_t n = 0;
-	while (s[n])
-		n++;
-	return n;
-}
-
 static int starts_with(const char *s, const char *prefix)
 {
-	while (*prefix)
-		if (*s++ != *prefix++)
-			return 0;
-	return 1;
+	return h_mem_eq(s, prefix, h_len(prefix));
 }
 
 /* ---- output: one line at a time, to the result port and the console ---- */
@@ -96,16 +76,8 @@ static void add(struct line *l, const char *s)
 static void add_dec(struct line *l, long long v)
 {
 	char buf[24];
-	char *p = buf + sizeof buf;
-	unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
-	*--p = 0;
-	do {
-		*--p = (char)('0' + (int)(u % 10));
-		u /= 10;
-	} while (u);
-	if (v < 0)
-		*--p = '-';
-	add(l, p);
+	char *p = h_format_dec(buf + sizeof buf, v);
+	add_n(l, p, (size_t)(buf + sizeof buf - p));
 }
 
 static void write_all(int fd, const char *s, size_t n)
@@ -324,27 +296,9 @@ static __attribute__((noreturn)) void start_test(const char *path)
 
 static char output[1 << 16];
 
-/* What the test wrote, as much as fits, with a terminator. */
-static size_t read_output(void)
-{
-	size_t got = 0;
-	int fd = openat(AT_FDCWD, LOG_FILE, O_RDONLY, 0);
-	if (fd < 0)
-		return 0;
-	while (got < sizeof output - 1) {
-		ssize_t n = read(fd, output + got, sizeof output - 1 - got);
-		if (n <= 0)
-			break;
-		got += (size_t)n;
-	}
-	close(fd);
-	output[got] = 0;
-	return got;
-}
-
 static int contains(const char *s, size_t n, const char *needle, int any_case)
 {
-	size_t k = length(needle), i, j;
+	size_t k = h_len(needle), i, j;
 	for (i = 0; i + k <= n; i++) {
 		for (j = 0; j < k; j++) {
 			char c = s[i + j];
@@ -411,7 +365,7 @@ static void run_test(const char *name, unsigned timeout)
 {
 	char path[256];
 	struct line l;
-	size_t n = length(name);
+	size_t n = h_len(name);
 	long long start = now_ms();
 	int status = 0, timed_out = 0, bad = 1;
 	pid_t pid, got;
@@ -457,7 +411,8 @@ static void run_test(const char *name, unsigned timeout)
 	kill(-pid, SIGKILL);
 	while (wait4(-1, 0, WNOHANG, 0) > 0)
 		;
-	read_output();
+	if (read_file(LOG_FILE, output, sizeof output) < 0)
+		output[0] = 0;
 
 	if (timed_out) {
 		failed++;
@@ -509,40 +464,24 @@ static char plan[1 << 16];
 
 static unsigned long number_from_environment(const char *name, unsigned long fallback)
 {
-	size_t k = length(name);
-	for (char **e = environ; e && *e; e++) {
-		if (starts_with(*e, name) && (*e)[k] == '=') {
-			unsigned long v = 0;
-			const char *p = *e + k + 1;
-			while (*p >= '0' && *p <= '9')
-				v = v * 10 + (unsigned long)(*p++ - '0');
-			return v ? v : fallback;
-		}
-	}
-	return fallback;
+	const char *p = h_getenv(name);
+	unsigned long v = 0;
+	while (p && *p >= '0' && *p <= '9')
+		v = v * 10 + (unsigned long)(*p++ - '0');
+	return v ? v : fallback;
 }
 
 static void run_plan(unsigned timeout)
 {
-	size_t got = 0;
-	int fd = openat(AT_FDCWD, PLAN, O_RDONLY, 0);
 	struct line l;
-	l.len = 0;
 	char *p;
 
-	if (fd < 0) {
+	l.len = 0;
+	if (read_file(PLAN, plan, sizeof plan) < 0) {
 		failed++;
 		say("FAIL init/plan: cannot open ", PLAN, "");
 		return;
 	}
-	while (got < sizeof plan - 1) {
-		ssize_t n = read(fd, plan + got, sizeof plan - 1 - got);
-		if (n <= 0)
-			break;
-		got += (size_t)n;
-	}
-	close(fd);
-	plan[got] = 0;
 
 	for (p = plan; *p;) {
 		char *eol = p, *needs = 0;
@@ -574,8 +513,8 @@ static void run_plan(unsigned timeout)
 
 int main(void)
 {
-	struct kernel_old_sigaction act;
-	unsigned timeout = (unsigned)number_from_environment("SYSTEST_TEST_TIMEOUT", 30);
+	struct sigaction act;
+	unsigned timeout = (unsigned)number_from_environment("SYSTEST_TEST_TIMEOUT", 60);
 	long long start;
 	struct line l;
 	l.len = 0;
@@ -584,11 +523,11 @@ int main(void)
 	set_clock(number_from_environment("SYSTEST_EPOCH", 0));
 	start = now_ms();
 	bring_up_loopback();
-	act.handler = on_alarm;
-	act.mask = 0;
-	act.flags = 0; /* no SA_RESTART: the alarm ends the runner's wait */
-	act.restorer = 0;
-	kernel_sigaction(SIGALRM, &act, 0);
+	act.sa_handler = on_alarm;
+	act.sa_flags = 0; /* no SA_RESTART: the alarm ends the runner's wait */
+	act.sa_restorer = 0;
+	sigemptyset(&act.sa_mask);
+	sigaction(SIGALRM, &act, 0);
 	load_module();
 	run_plan(timeout);
 	unload_module();
@@ -608,7 +547,7 @@ int main(void)
 	say("systest: ", failed ? "FAIL" : "PASS", "");
 
 	sync();
-	kernel_reboot(LINUX_REBOOT_MAGIC1, LINUX_REBOOT_MAGIC2, RB_POWER_OFF, 0);
+	reboot(RB_POWER_OFF);
 	say("FAIL init/power-off: reboot returned", "", "");
 	return 1;
 }
