@@ -1,6 +1,7 @@
 /* Every public header compiles alone and together, C99 and pedantic, and
  * the records and constants that the kernel reads or fills have the sizes,
  * offsets and values of the 32-bit PowerPC kernel ABI. */
+#include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <inttypes.h>
@@ -17,6 +18,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/inotify.h>
