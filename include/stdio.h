@@ -21,6 +21,8 @@ __TINYRT_BEGIN
 /* Formatted input. */
 
 /* Files. */
+/* unlink, or rmdir when the path is a directory. */
+int remove(const char *path);
 
 __TINYRT_END
 

@@ -4,6 +4,7 @@
 #define __TINYRT_NEED_NULL
 #define __TINYRT_NEED_size_t
 #include <tinyrt/types.h>
+#include <strings.h>
 
 __TINYRT_BEGIN
 
@@ -22,7 +23,33 @@ void *memccpy(void *dst, const void *src, int c, size_t n);
 void *memmem(const void *haystack, size_t haystack_length, const void *needle,
              size_t needle_length);
 
-/* Strings. */
+/* Strings.  Bytes are compared and searched as unsigned char. */
+size_t strlen(const char *s);
+/* Examines no byte at or beyond s[max]. */
+size_t strnlen(const char *s, size_t max);
+char *strcpy(char *dst, const char *src);
+/* Zeros fill the rest of the n bytes; no terminator when src has n or more. */
+char *strncpy(char *dst, const char *src, size_t n);
+char *strcat(char *dst, const char *src);
+/* Appends at most n bytes, then always a terminator. */
+char *strncat(char *dst, const char *src, size_t n);
+/* Both store at most size bytes, terminated when size is not 0, and return
+   the length they tried to create: size or more when cut short. */
+size_t strlcpy(char *dst, const char *src, size_t size);
+size_t strlcat(char *dst, const char *src, size_t size);
+int strcmp(const char *a, const char *b);
+int strncmp(const char *a, const char *b, size_t n);
+/* The terminator is part of the string: strchr(s, 0) is its address. */
+char *strchr(const char *s, int c);
+char *strrchr(const char *s, int c);
+char *strstr(const char *haystack, const char *needle);
+size_t strspn(const char *s, const char *set);
+size_t strcspn(const char *s, const char *set);
+char *strpbrk(const char *s, const char *set);
+/* Every delimiter ends a token, so empty tokens are returned. */
+char *strsep(char **sp, const char *delim);
+/* Skips empty tokens; one scan at a time for the whole process. */
+char *strtok(char *s, const char *delim);
 
 /* Error and signal texts. */
 

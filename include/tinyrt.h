@@ -9,6 +9,7 @@
 #define __TINYRT_NEED_size_t
 #define __TINYRT_NEED_ssize_t
 #define __TINYRT_NEED_off_t
+#define __TINYRT_NEED_mode_t
 #define __TINYRT_NEED_struct_timespec
 #include <tinyrt/types.h>
 #include <sys/select.h>
@@ -45,6 +46,15 @@ int socketcall(int call, unsigned long *args);
 int pivot_root(const char *new_root, const char *put_old);
 int init_module(void *image, unsigned long length, const char *parameters);
 int delete_module(const char *name, unsigned int flags);
+
+/* open, then close-on-exec set on the descriptor (a failure to set it is
+   ignored). */
+int open_cloexec(const char *path, int flags, mode_t mode);
+
+/* Installs handler with flags and an empty mask; returns the old handler,
+   or SIG_ERR.  bsd_signal (and signal) pass SA_RESTART, sysv_signal
+   SA_RESETHAND. */
+void (*install_signal(int sig, void (*handler)(int), unsigned long flags))(int);
 
 /* 64-bit division, which the compiler calls for 64-bit / and %.  A zero
    divisor raises SIGFPE; if control comes back, the quotient is 0 and the

@@ -1,7 +1,7 @@
 # The byte loops of the block and string routines stay loops: the compiler
 # must not turn one into a call of memcpy or memset (inside memcpy, a call
 # of itself).  Each routine calls only the routines listed for it.
-set -u
+set -uf
 fails=0
 image=$BUILD/lib/tinyrt.elf
 D=powerpc-linux-gnu-objdump
@@ -23,16 +23,18 @@ while read -r routine allowed; do
 			if (name != self || $2 == "bl") print name
 		}' | sort -u)
 	for callee in $callees; do
-		case " $allowed " in
-		*" $callee "*) ;;
-		*)
+		ok=no
+		for pattern in $allowed; do
+			case $callee in $pattern) ok=yes ;; esac
+		done
+		if [ $ok = no ]; then
 			echo "FAIL tests/string/calls.sh: $routine calls $callee"
 			fails=$((fails + 1))
-			;;
-		esac
+		fi
 	done
 done <<'END'
-# routine      the routines it may call
+# routine      the routines it may call (patterns; a library-internal
+#               helper by its mangled name)
 memcpy
 memmove
 memset
@@ -43,5 +45,26 @@ memrchr
 memccpy
 memmem         memcmp memchr
 mem_exchange
+strlen
+strnlen
+strcpy
+strncpy
+strcat         strchr strcpy
+strncat        strchr
+strlcpy
+strlcat        strnlen strlen
+strcmp         _Z*compare*
+strncmp        _Z*compare*
+strcasecmp     _Z*compare*
+strncasecmp    _Z*compare*
+strchr
+strrchr
+strstr         strlen memmem
+span_count     memset
+strspn         span_count
+strcspn        span_count
+strpbrk        span_count
+strsep         strpbrk
+strtok         strsep
 END
 [ $fails = 0 ]

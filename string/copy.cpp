@@ -1,0 +1,72 @@
+// Copying and appending strings, one byte per step.
+#include <string.h>
+
+extern "C" {
+
+char *strcpy(char *dst, const char *src)
+{
+    size_t i = 0;
+    while ((dst[i] = src[i]))
+        i++;
+    return dst;
+}
+
+// Zeros fill what src leaves of the n bytes; when src has n bytes or more,
+// dst gets no terminator.
+char *strncpy(char *dst, const char *src, size_t n)
+{
+    size_t i = 0;
+    for (; i < n && src[i]; i++)
+        dst[i] = src[i];
+    for (; i < n; i++)
+        dst[i] = 0;
+    return dst;
+}
+
+char *strcat(char *dst, const char *src)
+{
+    strcpy(strchr(dst, 0), src);
+    return dst;
+}
+
+// At most n bytes of src, then a terminator: n + 1 bytes at the most.
+char *strncat(char *dst, const char *src, size_t n)
+{
+    char *d = strchr(dst, 0);
+    size_t i = 0;
+    for (; i < n && src[i]; i++)
+        d[i] = src[i];
+    d[i] = 0;
+    return dst;
+}
+
+// Copies what fits in size bytes with a terminator and walks on to the end
+// of src: a result of size or more says the copy was cut short.
+size_t strlcpy(char *dst, const char *src, size_t size)
+{
+    size_t i = 0;
+    for (; src[i]; i++)
+        if (i + 1 < size)
+            dst[i] = src[i];
+    if (size != 0)
+        dst[i < size ? i : size - 1] = 0;
+    return i;
+}
+
+// dst is measured within its first size bytes only.  When it has no
+// terminator there, nothing is written and the result is size plus the
+// length of src, the length the call would have tried to create.
+size_t strlcat(char *dst, const char *src, size_t size)
+{
+    const size_t len = strnlen(dst, size);
+    if (len == size)
+        return size + strlen(src);
+    size_t i = 0;
+    for (; src[i]; i++)
+        if (len + i + 1 < size)
+            dst[len + i] = src[i];
+    dst[len + i < size ? len + i : size - 1] = 0;
+    return len + i;
+}
+
+} // extern "C"
