@@ -19,6 +19,12 @@ __TINYRT_NORETURN void abort(void);
 /* Exit handlers. */
 
 /* The heap. */
+/* Blocks are 16-byte aligned.  A size of 0 gives a null pointer; realloc
+   with a size of 0 frees the block. */
+void *malloc(size_t size);
+void free(void *pointer);
+void *realloc(void *pointer, size_t size);
+void *calloc(size_t count, size_t size);
 
 /* Number parsing. */
 
