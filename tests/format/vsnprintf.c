@@ -98,6 +98,8 @@ static void conversions(void)
 	ROW("18_446_744_073_709_551_615", 26, "%'llu", 0xffffffffffffffffull);
 	ROW("-9_223_372_036_854_775_808", 26, "%'lld", LLONG_MIN);
 	ROW("ffff_ffff_ffff_ffff",  19,    "%'llx", 0xffffffffffffffffull);
+	ROW("1_777_777_777_777_777_777_777", 29, "%'llo", 0xffffffffffffffffull);
+	ROW("12_345_670_123_456_701", 22, "%'llo", 012345670123456701ull);
 
 	ROW("0x00001234",           10,    "%p", (void *)0x1234);
 	ROW("0X00000ABC",           10,    "%P", (void *)0xabc);
