@@ -156,7 +156,7 @@ struct specification {
 
 // number * 10 + digit, held at the ends of int's range instead of
 // overflowing: a width of 99999999999 is as wide as an int can say.
-int append_digit(int number, int digit)
+[[gnu::noinline]] int append_digit(int number, int digit)
 {
     constexpr int top = INT_MAX / 10, bottom = INT_MIN / 10;
     if (number > top || (number == top && digit > INT_MAX % 10))
