@@ -109,7 +109,7 @@ demo: $(SEALED) $(CC_T) $(RUN_T)
 		echo "--- hello exited with status $$status"
 
 check: all test-programs
-	@tools/run-tests $(BUILD) $(TEST_BIN) $(TESTS_SH) $(CHECK_EXTRA)
+	@tools/run-tests $(BUILD) $(TEST_BIN) $(TESTS_SH) $(CHECK_EXTRA) $(CHECK_SUITES)
 
 install: all
 	tools/install "$(DESTDIR)" "$(PREFIX)" $(LIB)

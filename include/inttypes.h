@@ -2,6 +2,7 @@
 #define __TINYRT_INTTYPES_H
 
 #include <stdint.h>
+#include <tinyrt/header.h>
 
 /* Length modifiers for the 32-bit PowerPC widths: int32_t, the fast
    16- and 32-bit types and intptr_t are int; int64_t and intmax_t are
@@ -171,5 +172,13 @@
 #define SCNxFAST64 "llx"
 #define SCNxMAX "llx"
 #define SCNxPTR "x"
+
+__TINYRT_BEGIN
+
+/* strtoll and strtoull under their intmax_t names (see stdlib.h). */
+intmax_t strtoimax(const char *s, char **end, int base);
+uintmax_t strtoumax(const char *s, char **end, int base);
+
+__TINYRT_END
 
 #endif

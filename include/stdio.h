@@ -147,6 +147,13 @@ int printf(const char *format, ...) __TINYRT_PRINTF(1, 2);
 void perror(const char *prefix);
 
 /* Formatted input. */
+/* Reads values out of a string under a format: d i o u x X p n c s [ and
+   %, with *, a width and the modifiers hh h l ll j z t L q.  %s skips no
+   leading white space.  Returns the number of values stored, or -1 when
+   the input ended before anything was stored. */
+int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
+int vsscanf(const char *input, const char *format, __builtin_va_list args)
+    __attribute__((__format__(__scanf__, 2, 0)));
 
 /* Files. */
 /* unlink, or rmdir when the path is a directory. */

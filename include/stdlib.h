@@ -17,6 +17,11 @@ __TINYRT_NORETURN void exit(int status);
 __TINYRT_NORETURN void abort(void);
 
 /* Exit handlers. */
+/* exit calls them newest first, each with the status and its argument
+   (null for atexit's).  0 when registered, -1 when no memory was left for
+   the record.  A function registered twice runs twice. */
+int atexit(void (*function)(void));
+int on_exit(void (*function)(int status, void *argument), void *argument);
 
 /* The heap. */
 /* Blocks are 16-byte aligned.  A size of 0 gives a null pointer; realloc
@@ -27,6 +32,18 @@ void *realloc(void *pointer, size_t size);
 void *calloc(size_t count, size_t size);
 
 /* Number parsing. */
+/* Base 10, or base (0: "0x" hexadecimal, "0" octal, else decimal) for the
+   strto* readers.  No overflow check: the value wraps modulo 2^64 and the
+   32-bit readers keep its low half; errno is never set.  *end (when end
+   is not null) is where reading stopped, past any white space, sign and
+   base prefix even when no digit follows them. */
+int atoi(const char *s);
+long atol(const char *s);
+long long atoll(const char *s);
+long strtol(const char *s, char **end, int base);
+unsigned long strtoul(const char *s, char **end, int base);
+long long strtoll(const char *s, char **end, int base);
+unsigned long long strtoull(const char *s, char **end, int base);
 
 /* The environment. */
 

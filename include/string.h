@@ -8,8 +8,9 @@
 
 __TINYRT_BEGIN
 
-/* Memory blocks.  Bytes are compared and searched as unsigned char; a
-   comparison's result is the difference of the first differing pair. */
+/* Memory blocks. */
+/* Bytes are compared and searched as unsigned char; a comparison's result
+   is the difference of the first differing pair. */
 void *memcpy(void *dst, const void *src, size_t n);
 void *memmove(void *dst, const void *src, size_t n);
 void *memset(void *s, int c, size_t n);
@@ -23,7 +24,8 @@ void *memccpy(void *dst, const void *src, int c, size_t n);
 void *memmem(const void *haystack, size_t haystack_length, const void *needle,
              size_t needle_length);
 
-/* Strings.  Bytes are compared and searched as unsigned char. */
+/* Strings. */
+/* Bytes are compared and searched as unsigned char, as for the blocks. */
 size_t strlen(const char *s);
 /* Examines no byte at or beyond s[max]. */
 size_t strnlen(const char *s, size_t max);
@@ -37,6 +39,10 @@ char *strncat(char *dst, const char *src, size_t n);
    the length they tried to create: size or more when cut short. */
 size_t strlcpy(char *dst, const char *src, size_t size);
 size_t strlcat(char *dst, const char *src, size_t size);
+/* Heap copies, null when no memory is left; strndup examines at most n
+   bytes of s and always terminates its copy. */
+char *strdup(const char *s);
+char *strndup(const char *s, size_t n);
 int strcmp(const char *a, const char *b);
 int strncmp(const char *a, const char *b, size_t n);
 /* The terminator is part of the string: strchr(s, 0) is its address. */

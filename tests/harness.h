@@ -90,17 +90,23 @@ static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const cha
 	h_put("\n");
 }
 
+/* Counts a failed comparison and starts its report: "FAIL f:l: a == b". */
+static HARNESS_UNUSED void h_fail_compare(const char *file, int line, const char *a, const char *b)
+{
+	test_failures++;
+	h_where(file, line);
+	h_put(a);
+	h_put(" == ");
+	h_put(b);
+}
+
 static HARNESS_UNUSED void h_check_eq(long long got, long long want, const char *file, int line,
 				      const char *a, const char *b)
 {
 	test_checks++;
 	if (got == want)
 		return;
-	test_failures++;
-	h_where(file, line);
-	h_put(a);
-	h_put(" == ");
-	h_put(b);
+	h_fail_compare(file, line, a, b);
 	h_put(": got ");
 	h_put_num(got);
 	h_put(", expected ");
@@ -148,11 +154,7 @@ static HARNESS_UNUSED void h_check_mem(const void *got, const void *want, size_t
 	test_checks++;
 	if (n == wn && h_mem_eq(got, want, n))
 		return;
-	test_failures++;
-	h_where(file, line);
-	h_put(a);
-	h_put(" == ");
-	h_put(b);
+	h_fail_compare(file, line, a, b);
 	h_put(": got ");
 	h_put_quoted((const char *)got, n);
 	h_put(", expected ");
@@ -167,11 +169,7 @@ static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const 
 		test_checks++;
 		if (got == want)
 			return;
-		test_failures++;
-		h_where(file, line);
-		h_put(a);
-		h_put(" == ");
-		h_put(b);
+		h_fail_compare(file, line, a, b);
 		h_put(got ? ": expected a null pointer\n" : ": got a null pointer\n");
 		return;
 	}
@@ -219,6 +217,8 @@ static HARNESS_UNUSED int run_child(void (*fn)(void))
 	int status = -1;
 	pid_t pid = fork();
 	if (pid == 0) {
+		/* the child reports its own checks, not the parent's */
+		test_failures = 0;
 		fn();
 		_exit(test_failures ? 1 : 0);
 	}
@@ -265,6 +265,46 @@ static HARNESS_UNUSED char *guard_bytes(const void *s, size_t n)
 	for (i = 0; i < n; i++)
 		p[i] = ((const char *)s)[i];
 	return p;
+}
+
+/* ---- allocation failure ----
+ *
+ * reserve_address_space() covers every free range of the address space
+ * with PROT_NONE mappings, largest first, so that the next mmap fails and
+ * an allocator that needs a new mapping reports failure.  It returns the
+ * number of mappings made; release_address_space() unmaps them (the first
+ * 1024, which covers every case seen; a child that exits needs neither).
+ */
+#define H_RESERVED_MAX 1024
+static void *h_reserved[H_RESERVED_MAX];
+static unsigned long h_reserved_length[H_RESERVED_MAX];
+static int h_reserved_count;
+
+static HARNESS_UNUSED int reserve_address_space(void)
+{
+	unsigned long length;
+	int made = 0;
+	for (length = 1ul << 31; length >= 4096; length >>= 1) {
+		for (;;) {
+			void *p = mmap2(0, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+			if (p == MAP_FAILED)
+				break;
+			if (h_reserved_count < H_RESERVED_MAX) {
+				h_reserved[h_reserved_count] = p;
+				h_reserved_length[h_reserved_count++] = length;
+			}
+			made++;
+		}
+	}
+	return made;
+}
+
+static HARNESS_UNUSED void release_address_space(void)
+{
+	while (h_reserved_count > 0) {
+		h_reserved_count--;
+		munmap(h_reserved[h_reserved_count], h_reserved_length[h_reserved_count]);
+	}
 }
 
 /* ---- the system-call trace ----
@@ -405,5 +445,34 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 			h_put(text); \
 		} \
 	} while (0)
+
+/* ---- the system-test kernel ----
+ *
+ * tools/systest boots a real PowerPC kernel in qemu-system-ppc with the
+ * test programs in its initramfs; its /init runs each of them with
+ * TINYRT_SYSTEM_VM set.  A test that changes the machine (mounts, swap,
+ * modules, clock, host name) or needs the fault-injection device starts
+ * with TEST_REAL_KERNEL_ONLY(); it skips everywhere else.
+ */
+static HARNESS_UNUSED int in_system_vm(void)
+{
+	return h_getenv("TINYRT_SYSTEM_VM") != 0 && !under_qemu_user();
+}
+
+#define TEST_REAL_KERNEL_ONLY() \
+	do { \
+		if (!in_system_vm()) \
+			return test_skip("runs only on the system-test kernel (make systest)"); \
+	} while (0)
+
+/* A test that runs a program of the host (a shell, env, echo) names it at
+ * file scope: TEST_NEEDS_HOST("/bin/sh");  The system-test initramfs holds
+ * no such programs: its builder finds this marker in the test program and
+ * lists the test as not run there. */
+#define H_CAT2(a, b) a##b
+#define H_CAT(a, b) H_CAT2(a, b)
+#define TEST_NEEDS_HOST(program) \
+	static const char H_CAT(h_needs_host_, __LINE__)[] __attribute__((used)) = \
+		"tinyrt-test-needs-host:" program
 
 #endif

@@ -68,7 +68,10 @@ static void test_stat(void)
 	make_name(link_path, "/tmp/tinyrt-abi-link-");
 	unlink(path); /* left by an earlier run that died */
 	unlink(link_path);
-	fd = openat(AT_FDCWD, path, O_RDWR | O_CREAT | O_EXCL, 0600);
+	/* openat passes its flags as given: a 32-bit kernel refuses sizes past
+	 * 2 GiB on a descriptor opened without O_LARGEFILE (a 64-bit host
+	 * kernel under qemu-user never does). */
+	fd = openat(AT_FDCWD, path, O_RDWR | O_CREAT | O_EXCL | O_LARGEFILE, 0600);
 	CHECK(fd >= 0);
 	if (fd < 0)
 		return;

@@ -48,6 +48,7 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <tinyrt.h>
+#include <tinyrt/parse.h>
 #include <unistd.h>
 #include <utime.h>
 

@@ -8,13 +8,6 @@
 
 #define MAP_ARGS ",PROT_READ|PROT_WRITE,MAP_PRIVATE|MAP_ANONYMOUS,0,0)"
 
-static void fill(char *p, size_t n, char c)
-{
-	volatile char *v = p;
-	while (n--)
-		*v++ = c;
-}
-
 /* A request's block: its length, a 16-byte aligned pointer, 16 bytes past
  * the header; writing all the bytes asked for harms no header. */
 static void block_lengths(void)
@@ -36,7 +29,7 @@ static void block_lengths(void)
 		CHECK_EQ((unsigned long)p[i] & 15, 0);
 		CHECK_EQ(heap_block_of(p[i])->length, cases[i].length);
 		CHECK_EQ(heap_block_of(p[i])->kind, block_in_use);
-		fill(p[i], cases[i].size, 'x');
+		heap_fill(p[i], cases[i].size, 0);
 		CHECK_HEAP(p, i + 1);
 	}
 	for (i = 0; i < n; i++)
@@ -44,7 +37,9 @@ static void block_lengths(void)
 	CHECK(heap_is_empty());
 }
 
-/* Sizes that no block can hold fail before any system call. */
+/* Sizes that no block can hold fail with ENOMEM before any system call:
+ * those whose block length does not fit in 32 bits, and those whose block
+ * fits but whose mapping, rounded up to 64 KiB, would be 4 GiB. */
 static void impossible_sizes(void)
 {
 	static const size_t sizes[] = {(size_t)-1, 0xffffffe1, 0xffffffe0, 0xffff0001};
@@ -68,7 +63,7 @@ static void impossible_sizes(void)
 	CHECK(malloc(0xf0000000) == 0);
 	t = heap_trace_end();
 	CHECK_EQ(errno, ENOMEM);
-	CHECK_TRACE(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
+	CHECK_CALLS(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
 	CHECK_HEAP(live, 1);
 
 	/* malloc(0) and free(NULL) do nothing at all. */
@@ -118,14 +113,14 @@ static void mapping_sizes(void)
 		want[0] = 0;
 		heap_cat(heap_cat(heap_cat(want, "mmap2(NULL,"), cases[i].mapped), MAP_ARGS " = ");
 		heap_cat_hex(want, (unsigned long)p - 16);
-		CHECK_TRACE(t, want, 1);
-		CHECK_TRACE(t, "(", 1);
+		CHECK_CALLS(t, want, 1);
+		CHECK_CALLS(t, "(", 1);
 
 		heap_trace_begin();
 		free(p);
 		t = heap_trace_end();
-		CHECK_TRACE(t, heap_munmap_line(want, (unsigned long)p - 16, cases[i].mapped), 1);
-		CHECK_TRACE(t, "(", 1);
+		CHECK_CALLS(t, heap_munmap_line(want, (unsigned long)p - 16, cases[i].mapped), 1);
+		CHECK_CALLS(t, "(", 1);
 		CHECK(heap_is_empty());
 	}
 }
@@ -172,6 +167,49 @@ static void merging_orders(void)
 	}
 }
 
+/* First fit over the free list, most recently freed first; a block split
+ * for a request leaves its remainder where the block stood on the list. */
+static void first_fit_order(void)
+{
+	void *a, *b, *pin1, *pin2, *c, *d, *live[4];
+	struct heap_block *rest, *r;
+
+	a = malloc(100); /* 128 */
+	pin1 = malloc(10);
+	b = malloc(1000); /* 1024 */
+	pin2 = malloc(10);
+	rest = heap_block_of(pin2)->addr_next;
+	free(b);
+	free(a);
+	CHECK(heap_head.free_next == heap_block_of(a));
+	CHECK(heap_block_of(a)->free_next == heap_block_of(b));
+	CHECK(heap_block_of(b)->free_next == rest);
+
+	c = malloc(500); /* 528: a is too short, b is the first that fits */
+	CHECK(c == b);
+	r = heap_block_of(c)->addr_next;
+	CHECK_EQ(r->length, 1024 - 528);
+	CHECK(heap_head.free_next == heap_block_of(a));
+	CHECK(heap_block_of(a)->free_next == r);
+	CHECK(r->free_next == rest);
+	/* 112: a, the newest, fits before the bigger blocks; what would be
+	 * left of it, 16 bytes, is no block, so all 128 are handed out. */
+	d = malloc(90);
+	CHECK(d == a);
+	CHECK_EQ(heap_block_of(d)->length, 128);
+	CHECK(heap_head.free_next == r);
+	live[0] = pin1;
+	live[1] = pin2;
+	live[2] = c;
+	live[3] = d;
+	CHECK_HEAP(live, 4);
+	free(c);
+	free(d);
+	free(pin1);
+	free(pin2);
+	CHECK(heap_is_empty());
+}
+
 /* A mapping the kernel places right below a free block of the heap merges
  * with it, across the boundary between the two mappings; freeing the result
  * gives back the whole pages only, and the piece of the older mapping that
@@ -210,7 +248,7 @@ static void merging_across_mappings(void)
 	free(big);
 	t = heap_trace_end();
 	CHECK_HEAP(&pin, 1);
-	CHECK_TRACE(t, heap_munmap_line(want, (unsigned long)big - 16, "65536"), 1);
+	CHECK_CALLS(t, heap_munmap_line(want, (unsigned long)big - 16, "65536"), 1);
 	CHECK_EQ(old->kind, block_free);
 	CHECK_EQ(old->length, 1024);
 	CHECK(heap_head.addr_next == old);
@@ -247,17 +285,23 @@ static void release_one(void)
 	unsigned below = release_cases[release_case].below;
 	unsigned length = release_cases[release_case].length;
 	unsigned head = release_cases[release_case].head, tail = release_cases[release_case].tail;
-	void *b, *under = 0, *after, *live[2];
+	void *b, *under = 0, *after, *x, *y, *live[3];
 	struct heap_block *bb, *start, *end_block;
 	const char *t;
 	char want[64];
 	int n = 0;
+
+	test_failures = 0; /* the child's own count */
 
 	b = malloc(length - 16);
 	bb = heap_block_of(b);
 	CHECK_EQ((unsigned long)bb % rt_page_size, 0);
 	after = malloc(100);
 	live[n++] = after;
+	/* x, freed, is first on the free list when b goes; y keeps it apart. */
+	x = malloc(10);
+	y = malloc(10);
+	live[n++] = y;
 	/* Longer than what is left of b's mapping: a mapping of 128 KiB. */
 	if (below) {
 		under = malloc(131072 - below - 16);
@@ -268,6 +312,7 @@ static void release_one(void)
 	end_block = heap_block_of(after);
 	CHECK((char *)end_block == (char *)bb + length);
 	start = (struct heap_block *)((char *)bb - below);
+	free(x);
 
 	heap_trace_begin();
 	free(b);
@@ -280,8 +325,8 @@ static void release_one(void)
 		CHECK(start->addr_next == end_block);
 		return;
 	}
-	CHECK_TRACE(t, heap_munmap_line(want, (unsigned long)start + head, "65536"), 1);
-	CHECK_TRACE(t, "(", 1);
+	CHECK_CALLS(t, heap_munmap_line(want, (unsigned long)start + head, "65536"), 1);
+	CHECK_CALLS(t, "(", 1);
 	CHECK_EQ(below + length, head + 65536 + tail);
 	if (head) {
 		CHECK_EQ(start->kind, block_free);
@@ -292,9 +337,19 @@ static void release_one(void)
 		CHECK((char *)piece == (char *)end_block - tail);
 		CHECK_EQ(piece->kind, block_free);
 		CHECK_EQ(piece->length, tail);
+		/* On the free list just before the block it came from: after x
+		 * when the block merged into the free piece below (which kept its
+		 * place), at the front when the block was freed on its own. */
+		if (head) {
+			CHECK(heap_block_of(x)->free_next == piece);
+			CHECK(piece->free_next == start);
+		} else {
+			CHECK(heap_head.free_next == piece);
+			CHECK(piece->free_next == heap_block_of(x));
+		}
 	}
-	/* The pieces and the rest of the mapping after the block in use. */
-	CHECK_EQ(heap_blocks_free, !!head + !!tail + 1);
+	/* The pieces, x and the rest of the mapping after y. */
+	CHECK_EQ(heap_blocks_free, !!head + !!tail + 2);
 }
 
 static void giving_back(void)
@@ -319,6 +374,7 @@ int main(void)
 	impossible_sizes();
 	mapping_sizes();
 	merging_orders();
+	first_fit_order();
 	merging_across_mappings();
 	giving_back();
 	return test_end();

@@ -200,6 +200,36 @@ static HARNESS_UNUSED const char *heap_trace_end(void)
 	return t;
 }
 
+/* Contents to recognise a block by: byte i of the pattern of seed is
+ * never 0, so it also tells copied bytes from untouched fresh memory. */
+static HARNESS_UNUSED unsigned char heap_pattern(unsigned seed, size_t i)
+{
+	return (unsigned char)((seed + i) % 251 + 1);
+}
+
+static HARNESS_UNUSED void heap_fill(void *p, size_t n, unsigned seed)
+{
+	size_t i;
+	for (i = 0; i < n; i++)
+		((unsigned char *)p)[i] = heap_pattern(seed, i);
+}
+
+/* The first index in [from, to) where p differs from the pattern, or to. */
+static HARNESS_UNUSED size_t heap_pattern_ends(const void *p, size_t from, size_t to, unsigned seed)
+{
+	while (from < to && ((const unsigned char *)p)[from] == heap_pattern(seed, from))
+		from++;
+	return from;
+}
+
+/* CHECK_TRACE where there is a trace: without one (a run outside the test
+ * runner) the text is empty and only the other checks speak. */
+#define CHECK_CALLS(text, needle, n) \
+	do { \
+		if (trace_available()) \
+			CHECK_TRACE(text, needle, n); \
+	} while (0)
+
 /* Append s to the text in buf; returns buf.  For expected trace lines. */
 static HARNESS_UNUSED char *heap_cat(char *buf, const char *s)
 {

@@ -165,16 +165,6 @@ static void count_fpe(int sig)
 	fpe_count++;
 }
 
-static void set_fpe(sighandler_t handler)
-{
-	struct sigaction sa;
-	sigemptyset(&sa.sa_mask);
-	sa.sa_handler = handler;
-	sa.sa_flags = 0;
-	sa.sa_restorer = 0;
-	sigaction(SIGFPE, &sa, 0);
-}
-
 /* Quotients are 0, remainders the dividend, and __udivmoddi4 leaves the
  * remainder place alone. */
 static void check_zero_divisor_results(void)
@@ -191,13 +181,13 @@ static void check_zero_divisor_results(void)
 
 static void divide_with_fpe_ignored(void)
 {
-	set_fpe(SIG_IGN);
+	install_signal(SIGFPE, SIG_IGN, 0);
 	check_zero_divisor_results();
 }
 
 static void divide_with_fpe_caught(void)
 {
-	set_fpe(count_fpe);
+	install_signal(SIGFPE, count_fpe, 0);
 	check_zero_divisor_results();
 	CHECK_EQ(fpe_count, 6);
 }

@@ -1,16 +1,8 @@
 /* exit walks the handler list newest first, handing each its status and
  * argument; _exit runs none.  Records are pushed by hand. */
-#include "harness.h"
+#include "handler_order.h"
 #include <stdlib.h>
 #include <tinyrt.h>
-
-static int order_pipe[2];
-
-static void record(int status, void *arg)
-{
-	char c[2] = {*(const char *)arg, (char)('0' + status)};
-	write(order_pipe[1], c, 2);
-}
 
 static void push(struct exit_handler *r, void (*fn)(int, void *), void *arg)
 {
@@ -54,22 +46,6 @@ static void child_reentered(void)
 	push(&again, exit_again, "E");
 	push(&c, record, "C");
 	exit(1);
-}
-
-static void expect(void (*child)(void), int status, const char *order, const char *what)
-{
-	char buf[64];
-	int n, st, failures = test_failures;
-	pipe(order_pipe);
-	st = run_child(child);
-	close(order_pipe[1]);
-	n = read(order_pipe[0], buf, sizeof buf);
-	close(order_pipe[0]);
-	CHECK(EXITED_WITH(st, status));
-	CHECK_MEM(buf, order, n < 0 ? 0 : (size_t)n);
-	CHECK_EQ(n, h_len(order));
-	if (test_failures != failures)
-		test_note(what);
 }
 
 int main(void)

@@ -6,6 +6,7 @@
 #include "harness.h"
 #include <setjmp.h>
 #include <signal.h>
+#include <tinyrt.h>
 
 /* ---- values ---- */
 
@@ -181,31 +182,29 @@ static void set_sigint_blocked(int blocked)
 	sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &s, 0);
 }
 
-static void test_mask_restored(void)
+/* The mask at sigsetjmp comes back with siglongjmp, whatever the mask
+ * was at the jump; sigsetjmp's second argument does not matter, as the
+ * buffer has no room to say that no mask was saved. */
+static void __attribute__((noinline)) jump_back_to_mask(int blocked_at_save, int savemask)
 {
 	volatile int jumps = 0;
 	int r;
-
-	/* Saved while SIGINT is blocked: the jump blocks it again. */
-	set_sigint_blocked(1);
-	r = sigsetjmp(signal_env, 1);
+	set_sigint_blocked(blocked_at_save);
+	r = sigsetjmp(signal_env, savemask);
 	if (jumps++ == 0) {
-		set_sigint_blocked(0);
+		set_sigint_blocked(!blocked_at_save);
 		siglongjmp(signal_env, 3);
 	}
 	CHECK_EQ(r, 3);
-	CHECK_EQ(sigint_blocked(), 1);
+	CHECK_EQ(sigint_blocked(), blocked_at_save);
+}
 
-	/* Saved while it is not: the jump unblocks it. */
+static void test_mask_restored(void)
+{
+	jump_back_to_mask(1, 1);
+	jump_back_to_mask(0, 1);
+	jump_back_to_mask(1, 0);
 	set_sigint_blocked(0);
-	jumps = 0;
-	r = sigsetjmp(signal_env, 1);
-	if (jumps++ == 0) {
-		set_sigint_blocked(1);
-		siglongjmp(signal_env, 0);
-	}
-	CHECK_EQ(r, 1);
-	CHECK_EQ(sigint_blocked(), 0);
 }
 
 /* The usual use: leaving a handler, whose own signal the kernel blocked
@@ -217,16 +216,11 @@ static void leave_handler(int sig)
 
 static void test_jump_out_of_handler(void)
 {
-	struct sigaction sa;
 	sigset_t now;
 	volatile int jumps = 0;
 	int r;
 
-	sigemptyset(&sa.sa_mask);
-	sa.sa_handler = leave_handler;
-	sa.sa_flags = 0;
-	sa.sa_restorer = 0;
-	CHECK_EQ(sigaction(SIGUSR1, &sa, 0), 0);
+	CHECK(install_signal(SIGUSR1, leave_handler, 0) != SIG_ERR);
 	r = sigsetjmp(signal_env, 1);
 	if (jumps++ == 0) {
 		raise(SIGUSR1);

@@ -66,5 +66,7 @@ strcspn        span_count
 strpbrk        span_count
 strsep         strpbrk
 strtok         strsep
+strndup        strnlen malloc memcpy
+strdup         strndup
 END
 [ $fails = 0 ]

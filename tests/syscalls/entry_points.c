@@ -4,6 +4,7 @@
  * changes; the trace then shows which call was made.  Calls that cannot be
  * made that way (they fork, block or end the process) run in children. */
 #include "harness.h"
+#include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -110,7 +111,14 @@ int main(void)
 			static char *none[] = {0};
 			e->fn((long)"/nonexistent/tinyrt", (long)none, (long)none, 0, 0, 0);
 		} else {
+			errno = 0;
 			e->fn(-1, -1, -1, -1, -1, -1);
+			/* The system-test kernel's configuration is the project's
+			 * own: every call the library enters must be in it. */
+			if (in_system_vm() && errno == ENOSYS) {
+				test_note(e->entry_name);
+				CHECK(errno != ENOSYS);
+			}
 		}
 	}
 	trace_mark(position_mark(mark, 999));

@@ -3,6 +3,7 @@
  * pending, and the parent's SIGTERM is what ends it. */
 #include "harness.h"
 #include <signal.h>
+#include <time.h>
 
 static void wait_with_alarm_blocked(void)
 {

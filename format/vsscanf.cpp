@@ -1,0 +1,310 @@
+// The input scanning engine: one pass over the format, driven by a
+// seven-state machine.  It reads from a string only, keeps nothing between
+// calls and allocates nothing.  Integers are parsed in place by
+// scan_unsigned_n, whose character budget carries the field width.
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <tinyrt/parse.h>
+
+#include "string/char_class.h"
+
+namespace {
+
+enum class state : unsigned char {
+    literal,       // matching format text against the input
+    after_percent, // just after %: suppression, a width or the conversion
+    width,         // in the width's digits
+    conversion,    // length modifiers, then the conversion character
+    set_first,     // the first character of a [ set, or its ^
+    set_body,      // the set's further characters
+    set_range,     // just after a - inside the set
+};
+
+// An input failure is running out of input where more was needed; a
+// matching failure is input that does not fit the format.  Either ends
+// the scan.
+enum class failure : unsigned char { none, input, matching };
+
+// No width given: no limit, the largest character budget there is.
+constexpr size_t no_width = ~static_cast<size_t>(0);
+
+inline bool is_space(unsigned c) { return char_class(c) & class_space; }
+
+const unsigned char *skip_space(const unsigned char *in)
+{
+    while (is_space(*in))
+        in++;
+    return in;
+}
+
+// One bit per byte value: bit b % 32 of word b / 32.
+struct byte_set {
+    uint32_t word[8];
+
+    void clear()
+    {
+        for (uint32_t &w : word)
+            w = 0;
+    }
+    void add(unsigned c) { word[c >> 5] |= 1u << (c & 31); }
+    bool has(unsigned c) const { return (word[c >> 5] >> (c & 31)) & 1; }
+};
+
+// The input position, the count of stored conversions (the result) and
+// the arguments, shared by the conversions of one call.
+struct scan {
+    const unsigned char *in;
+    const unsigned char *start;
+    int count;
+    va_list args;
+};
+
+// One conversion specification: %, then *, the width and the length
+// modifiers.  The rank is -2 (char) to 2 (long long) once clamped.
+struct spec {
+    bool suppress;
+    size_t width;
+    int rank;
+};
+
+// A stored conversion's destination; suppressed ones take no argument.
+void *destination(scan &k, const spec &sp) { return sp.suppress ? nullptr : va_arg(k.args, void *); }
+
+// The low bits of value, in the size the rank names: -2 and below char,
+// -1 short, 0 and 1 int and long, 2 and above long long.
+void store_integer(void *to, int rank, uintmax_t value)
+{
+    if (rank <= -2)
+        *static_cast<unsigned char *>(to) = static_cast<unsigned char>(value);
+    else if (rank == -1)
+        *static_cast<unsigned short *>(to) = static_cast<unsigned short>(value);
+    else if (rank >= 2)
+        *static_cast<unsigned long long *>(to) = value;
+    else
+        *static_cast<unsigned *>(to) = static_cast<unsigned>(value);
+}
+
+// Copies to `to` (or, when it is null, passes over) the bytes of the input
+// that set admits, at most width of them; without a set, the bytes that
+// are not white space.  The terminator ends the run either way.  A run of
+// at least one byte is stored with a NUL and counted.  Returns whether the
+// run took anything.
+bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, bool invert)
+{
+    const unsigned char *from = k.in;
+    for (; width; width--) {
+        unsigned c = *k.in;
+        if (!c || (set ? set->has(c) == invert : is_space(c)))
+            break;
+        if (to)
+            *to++ = static_cast<unsigned char>(c);
+        k.in++;
+    }
+    if (k.in == from)
+        return false;
+    if (to) {
+        *to = 0;
+        k.count++;
+    }
+    return true;
+}
+
+// %[: a run of no bytes is a matching failure, and a run that ends at the
+// end of the input an input failure.
+failure match_set(scan &k, unsigned char *to, size_t width, const byte_set &set, bool invert)
+{
+    bool took = take_run(k, to, width, &set, invert);
+    if (!*k.in)
+        return failure::input;
+    return took ? failure::none : failure::matching;
+}
+
+// %c: exactly width bytes (one without a width), no NUL.
+failure copy_bytes(scan &k, const spec &sp)
+{
+    unsigned char *to = static_cast<unsigned char *>(destination(k, sp));
+    for (size_t w = sp.width == no_width ? 1 : sp.width; w; w--) {
+        if (!*k.in)
+            return failure::input;
+        if (to)
+            *to++ = *k.in;
+        k.in++;
+    }
+    if (to)
+        k.count++;
+    return failure::none;
+}
+
+// %d %i %o %u %x %X %p %P.  The parser applies a sign in 64-bit two's
+// complement and checks no range, so "-5" read by %u is 0xfffffffb.
+failure convert_integer(scan &k, const spec &sp, int base, int rank)
+{
+    k.in = skip_space(k.in);
+    if (!*k.in)
+        return failure::input;
+    char *end;
+    uintmax_t value = scan_unsigned_n(reinterpret_cast<const char *>(k.in), &end, base, sp.width);
+    if (end == reinterpret_cast<const char *>(k.in))
+        return failure::matching;
+    k.in = reinterpret_cast<const unsigned char *>(end);
+    if (void *to = destination(k, sp)) {
+        store_integer(to, rank, value);
+        k.count++;
+    }
+    return failure::none;
+}
+
+// The conversion named by c, every one but [.
+failure convert(scan &k, const spec &sp, unsigned c)
+{
+    switch (c) {
+    case 'd':
+    case 'u':
+        return convert_integer(k, sp, 10, sp.rank);
+    case 'i':
+        return convert_integer(k, sp, 0, sp.rank);
+    case 'o':
+        return convert_integer(k, sp, 8, sp.rank);
+    case 'x':
+    case 'X':
+        return convert_integer(k, sp, 16, sp.rank);
+    case 'p':
+    case 'P':
+        return convert_integer(k, sp, 0, 0); // a pointer is 32 bits
+    case 'n':
+        // Reads nothing and is not counted: it cannot fail.
+        if (void *to = destination(k, sp))
+            store_integer(to, sp.rank, static_cast<uintmax_t>(k.in - k.start));
+        return failure::none;
+    case 'c':
+        return copy_bytes(k, sp);
+    case 's': {
+        // No leading white space is skipped; meeting it stores nothing
+        // and is no failure.  Reaching the end of the input ends the scan.
+        take_run(k, static_cast<unsigned char *>(destination(k, sp)), sp.width, nullptr, false);
+        return *k.in ? failure::none : failure::input;
+    }
+    case '%':
+        if (*k.in != '%')
+            return failure::matching;
+        k.in++;
+        return failure::none;
+    default:
+        return failure::matching;
+    }
+}
+
+inline bool is_digit(unsigned c) { return c - '0' < 10; }
+
+} // namespace
+
+extern "C" int vsscanf(const char *input, const char *format, va_list args)
+{
+    scan k;
+    k.in = k.start = reinterpret_cast<const unsigned char *>(input);
+    k.count = 0;
+    va_copy(k.args, args);
+
+    failure failed = failure::none;
+    state st = state::literal;
+    spec sp = {false, no_width, 0};
+    byte_set set;
+    bool invert = false;
+    unsigned range_start = 0;
+    unsigned char *set_to = nullptr;
+
+    for (const unsigned char *f = reinterpret_cast<const unsigned char *>(format); *f && failed == failure::none;
+         f++) {
+        unsigned c = *f;
+        switch (st) {
+        case state::literal:
+            if (c == '%') {
+                sp = {false, no_width, 0};
+                st = state::after_percent;
+            } else if (is_space(c)) {
+                k.in = skip_space(k.in);
+            } else if (*k.in == c) {
+                k.in++;
+            } else {
+                failed = failure::matching; // the end of the input too
+            }
+            break;
+
+        case state::after_percent:
+            if (c == '*') {
+                sp.suppress = true;
+                break;
+            }
+            if (is_digit(c)) {
+                sp.width = 0;
+                st = state::width;
+            }
+            [[fallthrough]];
+        case state::width:
+            if (is_digit(c)) {
+                sp.width = sp.width * 10 + (c - '0');
+                break;
+            }
+            st = state::conversion;
+            [[fallthrough]];
+        case state::conversion:
+            if (c == 'h') {
+                sp.rank--;
+            } else if (c == 'l') {
+                sp.rank++;
+            } else if (c == 'j' || c == 'L' || c == 'q') {
+                sp.rank = 2;
+            } else if (c == 'z' || c == 't') {
+                sp.rank = 1;
+            } else if (c == '[') {
+                // The set's argument is taken here, before the set is
+                // read, so a format that ends inside the set has used it.
+                set_to = static_cast<unsigned char *>(destination(k, sp));
+                set.clear();
+                invert = false;
+                st = state::set_first;
+            } else {
+                failed = convert(k, sp, c);
+                st = state::literal;
+            }
+            break;
+
+        case state::set_first:
+            if (c == '^' && !invert) {
+                invert = true;
+                break;
+            }
+            st = state::set_body;
+            set.add(c); // ] and - are members here, as is a second ^
+            break;
+
+        case state::set_body:
+            if (c == ']') {
+                failed = match_set(k, set_to, sp.width, set, invert);
+                st = state::literal;
+            } else if (c == '-') {
+                range_start = f[-1];
+                st = state::set_range;
+            } else {
+                set.add(c);
+            }
+            break;
+
+        case state::set_range:
+            if (c == ']') {
+                // A - before the closing ] is a member itself.
+                set.add('-');
+                failed = match_set(k, set_to, sp.width, set, invert);
+                st = state::literal;
+                break;
+            }
+            for (unsigned b = range_start; b <= c; b++)
+                set.add(b);
+            st = state::set_body;
+            break;
+        }
+    }
+    va_end(k.args);
+    return failed == failure::input && k.count == 0 ? -1 : k.count;
+}

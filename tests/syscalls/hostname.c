@@ -1,0 +1,48 @@
+/* gethostname and getdomainname at the boundary lengths of the real names:
+ * one byte short of the name and its NUL is EINVAL with the buffer left
+ * alone; exactly enough, or any length larger, copies the name and its
+ * NUL and not a byte more (the buffers end where a PROT_NONE page
+ * begins). */
+#include "harness.h"
+#include <errno.h>
+#include <sys/utsname.h>
+
+static void check_boundaries(const char *what, int (*get)(char *, size_t), const char *name)
+{
+	size_t n = h_len(name), i;
+	char *short_buffer = (char *)guard_tail(n ? n : 1), *exact;
+	int r, e, untouched = 1, failures = test_failures;
+
+	for (i = 0; i < n; i++)
+		short_buffer[i] = '#';
+	errno = 0;
+	r = get(short_buffer, n);
+	e = errno;
+	CHECK_EQ(r, -1);
+	CHECK_EQ(e, EINVAL);
+	for (i = 0; i < n; i++)
+		untouched &= short_buffer[i] == '#';
+	CHECK(untouched);
+
+	errno = 0;
+	CHECK_EQ(get(short_buffer, 0), -1);
+	CHECK_EQ(errno, EINVAL);
+
+	exact = (char *)guard_tail(n + 1);
+	CHECK_EQ(get(exact, n + 1), 0);
+	CHECK_STR(exact, name);
+	exact[0] = '#';
+	CHECK_EQ(get(exact, (size_t)-1), 0);
+	CHECK_STR(exact, name);
+	if (test_failures != failures)
+		test_note(what);
+}
+
+int main(void)
+{
+	struct utsname u;
+	CHECK_EQ(uname(&u), 0);
+	check_boundaries("gethostname", gethostname, u.nodename);
+	check_boundaries("getdomainname", getdomainname, u.domainname);
+	return test_end();
+}

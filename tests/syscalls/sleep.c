@@ -1,0 +1,143 @@
+/* sleep and usleep.  sleep, interrupted by a handler installed without
+ * SA_RESTART, returns the whole seconds left; usleep hands the kernel one
+ * record split into seconds and nanoseconds and sleeps on through every
+ * interruption, with that same record holding the time left. */
+#include "harness.h"
+#include <errno.h>
+#include <signal.h>
+#include <sys/time.h>
+#include <time.h>
+#include <tinyrt.h>
+
+static volatile int alarms;
+
+static void count_alarm(int sig)
+{
+	alarms++;
+}
+
+/* A SIGALRM after first_us, then one every every_us (0: only once). */
+static void timer(long first_us, long every_us)
+{
+	struct itimerval t = {{0, every_us}, {0, first_us}};
+	t.it_value.tv_sec = first_us / 1000000;
+	t.it_value.tv_usec = first_us % 1000000;
+	setitimer(ITIMER_REAL, &t, 0);
+}
+
+static long long now_us(void)
+{
+	struct timeval tv;
+	gettimeofday(&tv, 0);
+	return tv.tv_sec * 1000000LL + tv.tv_usec;
+}
+
+static void test_sleep_interrupted(void)
+{
+	static const struct {
+		unsigned int seconds;
+		long interrupt_after_us;
+		unsigned int left;
+	} cases[] = {
+		{3, 300000, 2}, /* 2.7 s left */
+		{1, 600000, 0}, /* 0.4 s left: less than a second is 0 */
+	};
+	unsigned int i;
+	install_signal(SIGALRM, count_alarm, 0); /* no SA_RESTART */
+	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		alarms = 0;
+		timer(cases[i].interrupt_after_us, 0);
+		CHECK_EQ(sleep(cases[i].seconds), cases[i].left);
+		CHECK_EQ(alarms, 1);
+	}
+	/* Nothing to interrupt: all the time slept. */
+	CHECK_EQ(sleep(0), 0);
+}
+
+/* The handler reads usleep's record while usleep is between two sleeps:
+ * the trace names its address as nanosleep's first argument, and the
+ * kernel has just written the time left into it. */
+static volatile unsigned long left_seen[2];
+static volatile int left_reads;
+
+static unsigned long record_address(void)
+{
+	const char *t = trace_between("usleep", "no-such-mark");
+	const char *p = h_find(t, "nanosleep(");
+	unsigned long a = 0;
+	if (!p)
+		return 0;
+	for (p += 10; *p >= '0' && *p <= '9'; p++)
+		a = a * 10 + (unsigned long)(*p - '0');
+	return a;
+}
+
+static void look_at_record(int sig)
+{
+	alarms++;
+	if (left_reads++ == 0) {
+		volatile unsigned long *record = (volatile unsigned long *)record_address();
+		if (record) {
+			left_seen[0] = record[0];
+			left_seen[1] = record[1];
+		}
+	}
+}
+
+/* "nanosleep(A,A," for the record at address a. */
+static void same_record_call(char *out, unsigned long a)
+{
+	char digits[12];
+	int n = 0, i, k;
+	h_copy(out, "nanosleep(", 10);
+	do
+		digits[n++] = (char)('0' + a % 10);
+	while (a /= 10);
+	for (k = 0, i = 10; k < 2; k++) {
+		int d = n;
+		while (d)
+			out[i++] = digits[--d];
+		out[i++] = ',';
+	}
+	out[i] = 0;
+}
+
+static void test_usleep(void)
+{
+	long long start, slept;
+	install_signal(SIGALRM, look_at_record, 0);
+	alarms = 0;
+	/* First interruption 10 ms in, then every 200 ms. */
+	timer(10000, 200000);
+	trace_mark("usleep");
+	start = now_us();
+	CHECK_EQ(usleep(1500000), 0);
+	slept = now_us() - start;
+	trace_mark("usleep-end");
+	timer(0, 0);
+
+	CHECK(alarms >= 3);
+	CHECK(slept >= 1490000);
+	if (trace_available()) {
+		const char *t = trace_between("usleep", "usleep-end");
+		char same[40];
+		int calls = trace_count(t, "nanosleep(");
+		/* Asked for 1 s and 500,000,000 ns: 10 ms in (or a little
+		 * later on a busy machine), 1 s and less than that are left. */
+		CHECK_EQ(left_seen[0], 1);
+		CHECK(left_seen[1] > 0 && left_seen[1] <= 500000000);
+		/* Called again after each interruption, every time with the
+		 * one record as request and as the place for the time left. */
+		CHECK(calls >= 3);
+		same_record_call(same, record_address());
+		CHECK_TRACE(t, same, calls);
+		CHECK_TRACE(t, "errno=4", calls - 1);
+	}
+}
+
+int main(void)
+{
+	test_sleep_interrupted();
+	test_usleep();
+	return test_end();
+}
