@@ -22,34 +22,6 @@ static int via_vasprintf(char **result, const char *format, ...)
 	return n;
 }
 
-/* Fill the free address space with PROT_NONE mappings, so that the heap
- * can map nothing more; release gives it back. */
-static void *reserved[4096];
-static size_t reserved_size[4096];
-static int reserved_count;
-
-static void reserve_everything(void)
-{
-	size_t size = (size_t)1 << 30;
-	while (size >= 4096 && reserved_count < 4096) {
-		void *p = mmap2(0, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-		if (p == (void *)-1) {
-			size /= 2;
-			continue;
-		}
-		reserved[reserved_count] = p;
-		reserved_size[reserved_count++] = size;
-	}
-}
-
-static void release_everything(void)
-{
-	while (reserved_count > 0) {
-		reserved_count--;
-		munmap(reserved[reserved_count], reserved_size[reserved_count]);
-	}
-}
-
 int main(void)
 {
 	static char big[40001];
@@ -57,12 +29,12 @@ int main(void)
 	size_t i;
 
 	/* First, before the heap has any memory of its own to give. */
-	reserve_everything();
+	reserve_address_space();
 	errno = 0;
 	CHECK_EQ(asprintf(&p, "%d-%s", 7, "x"), -1);
 	CHECK(p == 0);
 	CHECK_EQ(errno, ENOMEM);
-	release_everything();
+	release_address_space();
 
 	p = 0;
 	CHECK_EQ(asprintf(&p, "%d-%s", 7, "x"), 3);
