@@ -11,12 +11,140 @@
 #define __TINYRT_NEED_ssize_t
 #define __TINYRT_NEED_off_t
 #include <tinyrt/types.h>
+#include <errno.h>
 
 __TINYRT_BEGIN
 
 /* Descriptor streams. */
+/* A handle is never dereferenced: its value is the descriptor plus one, so
+   a failed open (descriptor -1) is the null handle. */
+typedef struct __tinyrt_file FILE;
+#define stdin ((FILE *)1)
+#define stdout ((FILE *)2)
+#define stderr ((FILE *)3)
+#define EOF (-1)
+#define SEEK_SET 0
+#define SEEK_CUR 1
+#define SEEK_END 2
+
+/* Mode characters: r, w, a and +; the last of r, w, a decides. */
+FILE *fopen(const char *path, const char *mode);
+/* Move the whole range unless end of file or an error comes first;
+   interrupted calls are retried.  The result is the bytes moved. */
+size_t read_fully(void *buffer, size_t count, FILE *stream);
+size_t write_fully(const void *buffer, size_t count, FILE *stream);
+/* Whole items moved. */
+size_t fread(void *buffer, size_t size, size_t count, FILE *stream);
+size_t fwrite(const void *buffer, size_t size, size_t count, FILE *stream);
+int fgetc(FILE *stream);
+/* Reads one byte per call, so nothing after the newline leaves the
+   descriptor; null at end of file or on an error. */
+char *fgets(char *buffer, int size, FILE *stream);
+int fputc(int c, FILE *stream);
+/* The bytes written, or EOF when not all of them were. */
+int fputs(const char *s, FILE *stream);
+/* The string, then the newline: two writes. */
+int puts(const char *s);
+int putchar(int c);
+
+/* What a stream offers besides, over the descriptor itself.  Nothing is
+   buffered, so there is nothing to flush, and there is no end-of-file or
+   error indicator: feof, ferror, clearerr, ungetc and setvbuf are not
+   offered, because they could only pretend. */
+int close(int fd);
+off_t lseek(int fd, off_t offset, int whence);
+
+static __inline__ int fileno(FILE *stream)
+{
+    return (int)((unsigned long)stream - 1);
+}
+
+static __inline__ FILE *fdopen(int fd, const char *mode)
+{
+    (void)mode;
+    return (FILE *)(unsigned long)(fd + 1);
+}
+
+static __inline__ int fclose(FILE *stream)
+{
+    return close(fileno(stream));
+}
+
+static __inline__ int fflush(FILE *stream)
+{
+    (void)stream;
+    return 0;
+}
+
+static __inline__ int getc(FILE *stream)
+{
+    return fgetc(stream);
+}
+
+static __inline__ int getchar(void)
+{
+    return fgetc(stdin);
+}
+
+static __inline__ int putc(int c, FILE *stream)
+{
+    return fputc(c, stream);
+}
+
+static __inline__ int fseeko(FILE *stream, off_t offset, int whence)
+{
+    return lseek(fileno(stream), offset, whence) < 0 ? -1 : 0;
+}
+
+static __inline__ off_t ftello(FILE *stream)
+{
+    return lseek(fileno(stream), 0, SEEK_CUR);
+}
+
+static __inline__ int fseek(FILE *stream, long offset, int whence)
+{
+    return fseeko(stream, offset, whence);
+}
+
+/* An offset that a long cannot hold is reported, not cut. */
+static __inline__ long ftell(FILE *stream)
+{
+    off_t at = ftello(stream);
+    if (at > 0x7fffffffLL) {
+        errno = EOVERFLOW;
+        return -1;
+    }
+    return (long)at;
+}
+
+static __inline__ void rewind(FILE *stream)
+{
+    (void)lseek(fileno(stream), 0, SEEK_SET);
+}
 
 /* Formatted output. */
+#define __TINYRT_PRINTF(format, first) __attribute__((__format__(__printf__, format, first)))
+/* Every routine here returns the length of the whole output; the bounded
+   ones store at most size bytes, the terminator included. */
+int vsnprintf(char *buffer, size_t size, const char *format, __builtin_va_list args)
+    __TINYRT_PRINTF(3, 0);
+int snprintf(char *buffer, size_t size, const char *format, ...) __TINYRT_PRINTF(3, 4);
+int vsprintf(char *buffer, const char *format, __builtin_va_list args)
+    __TINYRT_PRINTF(2, 0);
+int sprintf(char *buffer, const char *format, ...) __TINYRT_PRINTF(2, 3);
+/* The text in a new heap block (*result, null on failure); -1 on failure. */
+int vasprintf(char **result, const char *format, __builtin_va_list args)
+    __TINYRT_PRINTF(2, 0);
+int asprintf(char **result, const char *format, ...) __TINYRT_PRINTF(2, 3);
+/* One write of at most 32767 bytes; the result is the bytes written. */
+int vfprintf(FILE *stream, const char *format, __builtin_va_list args)
+    __TINYRT_PRINTF(2, 0);
+int fprintf(FILE *stream, const char *format, ...) __TINYRT_PRINTF(2, 3);
+int vprintf(const char *format, __builtin_va_list args)
+    __TINYRT_PRINTF(1, 0);
+int printf(const char *format, ...) __TINYRT_PRINTF(1, 2);
+/* "prefix: text of errno" and a newline on stderr. */
+void perror(const char *prefix);
 
 /* Formatted input. */
 /* Reads values out of a string under a format: d i o u x X p n c s [ and

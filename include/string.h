@@ -58,6 +58,16 @@ char *strsep(char **sp, const char *delim);
 char *strtok(char *s, const char *delim);
 
 /* Error and signal texts. */
+/* Indexed by number; a null entry has no text of its own. */
+extern const char *const sys_errlist[];
+extern const int sys_nerr;
+extern const char *const sys_siglist[];
+/* Signal names without their SIG prefix: "HUP" for 1. */
+extern const char *const signal_abbrev_table[];
+/* Never null; a number without a text gives "error N" ("Signal N",
+   "Real-time signal N") in a buffer that the next such call reuses. */
+char *strerror(int errnum);
+char *strsignal(int sig);
 
 __TINYRT_END
 

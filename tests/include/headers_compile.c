@@ -1,6 +1,7 @@
 /* Every public header compiles alone and together, C99 and pedantic, and
  * the records and constants that the kernel reads or fills have the sizes,
  * offsets and values of the 32-bit PowerPC kernel ABI. */
+#include <assert.h>
 #include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>

@@ -1,0 +1,16 @@
+// Whole items: a trailing part of an item is moved but not counted.
+#include <stdio.h>
+
+extern "C" {
+
+size_t fread(void *buffer, size_t size, size_t count, FILE *stream)
+{
+    return size ? read_fully(buffer, size * count, stream) / size : 0;
+}
+
+size_t fwrite(const void *buffer, size_t size, size_t count, FILE *stream)
+{
+    return size ? write_fully(buffer, size * count, stream) / size : 0;
+}
+
+}

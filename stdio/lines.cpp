@@ -1,0 +1,41 @@
+// Lines and strings.  fgets reads a byte at a time, the price of taking
+// nothing after the newline from the descriptor without a buffer.
+#include <stdio.h>
+#include <string.h>
+
+extern "C" {
+
+char *fgets(char *buffer, int size, FILE *stream)
+{
+    char *at = buffer;
+    for (; size > 1; size--) {
+        int c = fgetc(stream);
+        if (c == EOF) {
+            *at = 0;
+            return nullptr;
+        }
+        *at++ = (char)c;
+        if (c == '\n')
+            break;
+    }
+    // No room at all (a size of 0, or less) stores nothing.
+    if (size > 0)
+        *at = 0;
+    return buffer;
+}
+
+int fputs(const char *s, FILE *stream)
+{
+    size_t n = strlen(s);
+    return write_fully(s, n, stream) == n ? (int)n : EOF;
+}
+
+// The string and the newline are two writes.
+int puts(const char *s)
+{
+    if (fputs(s, stdout) < 0)
+        return EOF;
+    return (int)write_fully("\n", 1, stdout);
+}
+
+}
