@@ -9,10 +9,11 @@
  * a log of its own; dup and fork share them); CHECK_FAULTY_LOG(fd, text)
  * compares the log of every call so far and clears it.
  *
- * Tests of the descriptor streams and the printing routines go beside
- * faulty_device.c (for example tests/system/faulty_streams.c): put a
- * stream on the descriptor faulty_open gives, set a limit or a fault
- * plan, print, and compare what the calls returned with the log.
+ * faulty_device.c drives the system calls themselves; faulty_streams.c
+ * the streams and printing routines over them: put a stream on the
+ * descriptor faulty_open gives, set a limit or a fault plan, print, and
+ * compare what the calls returned with the log.  Other code that must
+ * cope with short or failed transfers is tested the same way.
  */
 #ifndef TINYRT_TEST_FAULTY_DEVICE_H
 #define TINYRT_TEST_FAULTY_DEVICE_H

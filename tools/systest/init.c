@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stddef.h>
+#include <stdio.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
@@ -80,25 +81,12 @@ static void add_dec(struct line *l, long long v)
 	add_n(l, p, (size_t)(buf + sizeof buf - p));
 }
 
-static void write_all(int fd, const char *s, size_t n)
-{
-	while (n) {
-		ssize_t done = write(fd, s, n);
-		if (done < 0 && errno == EINTR)
-			continue;
-		if (done <= 0)
-			return;
-		s += done;
-		n -= (size_t)done;
-	}
-}
-
 static void emit(struct line *l)
 {
 	l->text[l->len++] = '\n';
 	if (result_fd >= 0)
-		write_all(result_fd, l->text, l->len);
-	write_all(1, l->text, l->len);
+		write_fully(l->text, l->len, fdopen(result_fd, "w"));
+	write_fully(l->text, l->len, stdout);
 	l->len = 0;
 }
 
