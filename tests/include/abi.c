@@ -361,7 +361,10 @@ static void test_system_records(void)
 	CHECK_EQ(sysinfo(&info), 0);
 	CHECK(info.mem_unit >= 1);
 	CHECK(info.totalram > 0);
-	CHECK(info.freeram <= info.totalram);
+	/* qemu-user hands on a large host's counts cut to 32 bits, so only a
+	 * real kernel's can be compared */
+	if (!under_qemu_user())
+		CHECK(info.freeram <= info.totalram);
 	CHECK(info.procs >= 1);
 
 	CHECK_EQ(gettimeofday(&now, 0), 0);
