@@ -299,9 +299,8 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
     }
 }
 
-void integer_field(output &out, const specification &spec, u64 value, const radix &r)
+void integer_field(output &out, u64 value, const radix &r, u32 flags, int width, int precision)
 {
-    u32 flags = spec.flags;
     bool negative = (flags & is_signed) && (long long)value < 0;
     u64 magnitude = negative ? 0 - value : value;
     char sign = negative ? '-' : (flags & plus) ? '+' : (flags & space) ? ' ' : 0;
@@ -309,8 +308,8 @@ void integer_field(output &out, const specification &spec, u64 value, const radi
     // n digits: at least the precision; one more leading 0 for octal's #;
     // always at least one.
     u32 own = digit_count(magnitude, r);
-    int minimum = spec.precision;
-    if ((flags & alternate) && r.base == 8 && (int)own >= spec.precision)
+    int minimum = precision;
+    if ((flags & alternate) && r.base == 8 && (int)own >= precision)
         minimum = (int)own + 1;
     u32 n = own;
     if ((int)n < minimum)
@@ -322,7 +321,7 @@ void integer_field(output &out, const specification &spec, u64 value, const radi
     u32 length = n + (group ? (n - 1) / group : 0);
     bool prefix = (flags & alternate) && r.base == 16;
     u32 total = length + (sign ? 1 : 0) + (prefix ? 2 : 0);
-    u32 pad = (u32)spec.width > total ? (u32)spec.width - total : 0;
+    u32 pad = (u32)width > total ? (u32)width - total : 0;
 
     if (!(flags & (left | zero_fill)))
         out.fill(' ', pad);
@@ -343,30 +342,30 @@ void integer_field(output &out, const specification &spec, u64 value, const radi
 
 // A field of `length` known bytes, cut to the precision and filled to the
 // width.
-void string_field(output &out, const specification &spec, const char *s, u32 length)
+void string_field(output &out, const char *s, u32 length, u32 flags, int width, int precision)
 {
-    if (spec.precision >= 0 && length > (u32)spec.precision)
-        length = (u32)spec.precision;
-    u32 pad = (u32)spec.width > length ? (u32)spec.width - length : 0;
-    if (!(spec.flags & left))
-        out.fill(spec.flags & zero_fill ? '0' : ' ', pad);
+    if (precision >= 0 && length > (u32)precision)
+        length = (u32)precision;
+    u32 pad = (u32)width > length ? (u32)width - length : 0;
+    if (!(flags & left))
+        out.fill(flags & zero_fill ? '0' : ' ', pad);
     out.bytes(s, length);
-    if (spec.flags & left)
+    if (flags & left)
         out.fill(' ', pad);
 }
 
 // s: its bytes up to the NUL, at most the precision.  Only a field filled
 // on the left needs its length first; otherwise the bytes are stored as
 // they are read, and only what lies past the size is measured.
-void text_field(output &out, const specification &spec, const char *s)
+void text_field(output &out, const char *s, u32 flags, int width, int precision)
 {
-    if (spec.width && !(spec.flags & left)) {
-        string_field(out, spec, s, (u32)strnlen(s, (size_t)spec.precision));
+    if (width && !(flags & left)) {
+        string_field(out, s, (u32)strnlen(s, (size_t)precision), flags, width, precision);
         return;
     }
-    u32 n = out.text(s, spec.precision >= 0 ? (u32)spec.precision : ~0u);
-    if ((u32)spec.width > n)
-        out.fill(' ', (u32)spec.width - n);
+    u32 n = out.text(s, precision >= 0 ? (u32)precision : ~0u);
+    if ((u32)width > n)
+        out.fill(' ', (u32)width - n);
 }
 
 // Arguments come as 32-bit words (int, unsigned, pointers) or 64-bit
@@ -438,16 +437,16 @@ void convert(output &out, specification &spec, char c, va_list &args)
     case 'p':
         spec.flags |= alternate;
         spec.precision = 8;
-        integer_field(out, spec, next_word(args), hexadecimal);
+        integer_field(out, next_word(args), hexadecimal, spec.flags, spec.width, spec.precision);
         return;
     case 'c': {
         char ch = (char)next_word(args);
-        string_field(out, spec, &ch, 1);
+        string_field(out, &ch, 1, spec.flags, spec.width, spec.precision);
         return;
     }
     case 's': {
         const char *s = (const char *)next_word(args);
-        text_field(out, spec, s ? s : null_text);
+        text_field(out, s ? s : null_text, spec.flags, spec.width, spec.precision);
         return;
     }
     case 'n':
@@ -457,7 +456,8 @@ void convert(output &out, specification &spec, char c, va_list &args)
         out.put(c);
         return;
     }
-    integer_field(out, spec, integer_argument(args, spec.rank, spec.flags & is_signed), *r);
+    integer_field(out, integer_argument(args, spec.rank, spec.flags & is_signed), *r, spec.flags,
+                  spec.width, spec.precision);
 }
 
 // The length modifiers: each steps the rank or, for j, z and t, sets it.
