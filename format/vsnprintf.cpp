@@ -156,7 +156,7 @@ struct specification {
 
 // number * 10 + digit, held at the ends of int's range instead of
 // overflowing: a width of 99999999999 is as wide as an int can say.
-[[gnu::noinline]] int append_digit(int number, int digit)
+[[gnu::noinline]] int append_digit_held(int number, int digit)
 {
     constexpr int top = INT_MAX / 10, bottom = INT_MIN / 10;
     if (number > top || (number == top && digit > INT_MAX % 10))
@@ -164,6 +164,12 @@ struct specification {
     if (number < bottom)
         return INT_MIN;
     return number * 10 + digit;
+}
+
+// The common short number, far from both ends, without a call.
+[[gnu::always_inline]] inline int append_digit(int number, int digit)
+{
+    return (u32)number < INT_MAX / 10 ? number * 10 + digit : append_digit_held(number, digit);
 }
 
 // The magnitude of a * width, which may be INT_MIN.
@@ -309,17 +315,23 @@ void integer_field(output &out, u64 value, const radix &r, u32 flags, int width,
     // always at least one.
     u32 own = digit_count(magnitude, r);
     int minimum = precision;
-    if ((flags & alternate) && r.base == 8 && (int)own >= precision)
-        minimum = (int)own + 1;
+    u32 group = 0;
+    bool prefix = false;
+    if (flags & (alternate | grouped)) { // the rare ones, tested once
+        if (flags & alternate) {
+            if (r.base == 8 && (int)own >= precision)
+                minimum = (int)own + 1;
+            prefix = r.base == 16;
+        }
+        if (flags & grouped)
+            group = r.base == 16 ? 4 : 3;
+    }
     u32 n = own;
     if ((int)n < minimum)
         n = (u32)minimum;
     else if (magnitude == 0)
         n = 1;
-
-    u32 group = (flags & grouped) ? (r.base == 16 ? 4 : 3) : 0;
     u32 length = n + (group ? (n - 1) / group : 0);
-    bool prefix = (flags & alternate) && r.base == 16;
     u32 total = length + (sign ? 1 : 0) + (prefix ? 2 : 0);
     u32 pad = (u32)width > total ? (u32)width - total : 0;
 
