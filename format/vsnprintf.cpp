@@ -146,7 +146,9 @@ struct output {
     }
 };
 
-// One conversion specification.  A negative precision means none.
+// One conversion specification.  A negative precision means none.  The
+// fields take its members as values: a reference to it would keep the
+// whole specification in memory while the format is read.
 struct specification {
     u32 flags = 0;
     int width = 0;
