@@ -146,7 +146,9 @@ struct output {
     }
 };
 
-// One conversion specification.  A negative precision means none.
+// One conversion specification.  A negative precision means none.  The
+// fields take its members as values: a reference to it would keep the
+// whole specification in memory while the format is read.
 struct specification {
     u32 flags = 0;
     int width = 0;
@@ -156,7 +158,7 @@ struct specification {
 
 // number * 10 + digit, held at the ends of int's range instead of
 // overflowing: a width of 99999999999 is as wide as an int can say.
-[[gnu::noinline]] int append_digit(int number, int digit)
+[[gnu::noinline]] int append_digit_held(int number, int digit)
 {
     constexpr int top = INT_MAX / 10, bottom = INT_MIN / 10;
     if (number > top || (number == top && digit > INT_MAX % 10))
@@ -164,6 +166,12 @@ struct specification {
     if (number < bottom)
         return INT_MIN;
     return number * 10 + digit;
+}
+
+// The common short number, far from both ends, without a call.
+[[gnu::always_inline]] inline int append_digit(int number, int digit)
+{
+    return (u32)number < INT_MAX / 10 ? number * 10 + digit : append_digit_held(number, digit);
 }
 
 // The magnitude of a * width, which may be INT_MIN.
@@ -299,9 +307,8 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
     }
 }
 
-void integer_field(output &out, const specification &spec, u64 value, const radix &r)
+void integer_field(output &out, u64 value, const radix &r, u32 flags, int width, int precision)
 {
-    u32 flags = spec.flags;
     bool negative = (flags & is_signed) && (long long)value < 0;
     u64 magnitude = negative ? 0 - value : value;
     char sign = negative ? '-' : (flags & plus) ? '+' : (flags & space) ? ' ' : 0;
@@ -309,20 +316,26 @@ void integer_field(output &out, const specification &spec, u64 value, const radi
     // n digits: at least the precision; one more leading 0 for octal's #;
     // always at least one.
     u32 own = digit_count(magnitude, r);
-    int minimum = spec.precision;
-    if ((flags & alternate) && r.base == 8 && (int)own >= spec.precision)
-        minimum = (int)own + 1;
+    int minimum = precision;
+    u32 group = 0;
+    bool prefix = false;
+    if (flags & (alternate | grouped)) { // the rare ones, tested once
+        if (flags & alternate) {
+            if (r.base == 8 && (int)own >= precision)
+                minimum = (int)own + 1;
+            prefix = r.base == 16;
+        }
+        if (flags & grouped)
+            group = r.base == 16 ? 4 : 3;
+    }
     u32 n = own;
     if ((int)n < minimum)
         n = (u32)minimum;
     else if (magnitude == 0)
         n = 1;
-
-    u32 group = (flags & grouped) ? (r.base == 16 ? 4 : 3) : 0;
     u32 length = n + (group ? (n - 1) / group : 0);
-    bool prefix = (flags & alternate) && r.base == 16;
     u32 total = length + (sign ? 1 : 0) + (prefix ? 2 : 0);
-    u32 pad = (u32)spec.width > total ? (u32)spec.width - total : 0;
+    u32 pad = (u32)width > total ? (u32)width - total : 0;
 
     if (!(flags & (left | zero_fill)))
         out.fill(' ', pad);
@@ -343,30 +356,30 @@ void integer_field(output &out, const specification &spec, u64 value, const radi
 
 // A field of `length` known bytes, cut to the precision and filled to the
 // width.
-void string_field(output &out, const specification &spec, const char *s, u32 length)
+void string_field(output &out, const char *s, u32 length, u32 flags, int width, int precision)
 {
-    if (spec.precision >= 0 && length > (u32)spec.precision)
-        length = (u32)spec.precision;
-    u32 pad = (u32)spec.width > length ? (u32)spec.width - length : 0;
-    if (!(spec.flags & left))
-        out.fill(spec.flags & zero_fill ? '0' : ' ', pad);
+    if (precision >= 0 && length > (u32)precision)
+        length = (u32)precision;
+    u32 pad = (u32)width > length ? (u32)width - length : 0;
+    if (!(flags & left))
+        out.fill(flags & zero_fill ? '0' : ' ', pad);
     out.bytes(s, length);
-    if (spec.flags & left)
+    if (flags & left)
         out.fill(' ', pad);
 }
 
 // s: its bytes up to the NUL, at most the precision.  Only a field filled
 // on the left needs its length first; otherwise the bytes are stored as
 // they are read, and only what lies past the size is measured.
-void text_field(output &out, const specification &spec, const char *s)
+void text_field(output &out, const char *s, u32 flags, int width, int precision)
 {
-    if (spec.width && !(spec.flags & left)) {
-        string_field(out, spec, s, (u32)strnlen(s, (size_t)spec.precision));
+    if (width && !(flags & left)) {
+        string_field(out, s, (u32)strnlen(s, (size_t)precision), flags, width, precision);
         return;
     }
-    u32 n = out.text(s, spec.precision >= 0 ? (u32)spec.precision : ~0u);
-    if ((u32)spec.width > n)
-        out.fill(' ', (u32)spec.width - n);
+    u32 n = out.text(s, precision >= 0 ? (u32)precision : ~0u);
+    if ((u32)width > n)
+        out.fill(' ', (u32)width - n);
 }
 
 // Arguments come as 32-bit words (int, unsigned, pointers) or 64-bit
@@ -438,16 +451,16 @@ void convert(output &out, specification &spec, char c, va_list &args)
     case 'p':
         spec.flags |= alternate;
         spec.precision = 8;
-        integer_field(out, spec, next_word(args), hexadecimal);
+        integer_field(out, next_word(args), hexadecimal, spec.flags, spec.width, spec.precision);
         return;
     case 'c': {
         char ch = (char)next_word(args);
-        string_field(out, spec, &ch, 1);
+        string_field(out, &ch, 1, spec.flags, spec.width, spec.precision);
         return;
     }
     case 's': {
         const char *s = (const char *)next_word(args);
-        text_field(out, spec, s ? s : null_text);
+        text_field(out, s ? s : null_text, spec.flags, spec.width, spec.precision);
         return;
     }
     case 'n':
@@ -457,7 +470,8 @@ void convert(output &out, specification &spec, char c, va_list &args)
         out.put(c);
         return;
     }
-    integer_field(out, spec, integer_argument(args, spec.rank, spec.flags & is_signed), *r);
+    integer_field(out, integer_argument(args, spec.rank, spec.flags & is_signed), *r, spec.flags,
+                  spec.width, spec.precision);
 }
 
 // The length modifiers: each steps the rank or, for j, z and t, sets it.
