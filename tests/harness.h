@@ -146,6 +146,28 @@ static HARNESS_UNUSED void h_copy(char *to, const char *from, size_t n)
 		*t++ = *from++;
 }
 
+/* The decimal digits of v at p, with no terminator; returns their end. */
+static HARNESS_UNUSED char *h_put_decimal(char *p, unsigned long v)
+{
+	char digits[12];
+	int n = 0;
+	do
+		digits[n++] = (char)('0' + v % 10);
+	while (v /= 10);
+	while (n)
+		*p++ = digits[--n];
+	return p;
+}
+
+/* stem and this process's id: a file name of its own for a test that runs
+ * beside others. */
+static HARNESS_UNUSED void test_path(char *path, const char *stem)
+{
+	size_t n = h_len(stem);
+	h_copy(path, stem, n);
+	*h_put_decimal(path + n, (unsigned long)getpid()) = 0;
+}
+
 static HARNESS_UNUSED int h_mem_eq(const void *a, const void *b, size_t n)
 {
 	const unsigned char *x = (const unsigned char *)a, *y = (const unsigned char *)b;

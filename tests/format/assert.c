@@ -55,16 +55,12 @@ static int run_caught(void (*fn)(void), char *buf, size_t size, size_t *got)
 /* "...line " and the number, in decimal. */
 static size_t with_line(char *buf, const char *text, unsigned int line)
 {
-	char digits[12];
-	size_t n = h_len(text), k = 0;
+	size_t n = h_len(text);
+	char *end;
 	h_copy(buf, text, n);
-	do
-		digits[k++] = (char)('0' + line % 10);
-	while (line /= 10);
-	while (k)
-		buf[n++] = digits[--k];
-	buf[n++] = '\n';
-	return n;
+	end = h_put_decimal(buf + n, line);
+	*end++ = '\n';
+	return (size_t)(end - buf);
 }
 
 static int evaluated;

@@ -21,23 +21,6 @@
 
 #include "harness.h"
 
-static void make_name(char *path, const char *stem)
-{
-	/* stem, then the process id in decimal */
-	char digits[12];
-	int n = 0;
-	unsigned int pid = (unsigned int)getpid();
-	while (*stem)
-		*path++ = *stem++;
-	do {
-		digits[n++] = (char)('0' + pid % 10);
-		pid /= 10;
-	} while (pid);
-	while (n)
-		*path++ = digits[--n];
-	*path = 0;
-}
-
 /* The 64-bit file-status record: device numbers in the low words, a size
    beyond 4 GiB at its 64-bit offset, the times' nanoseconds in range. */
 static void test_stat(void)
@@ -64,8 +47,8 @@ static void test_stat(void)
 	close(fds[0]);
 	close(fds[1]);
 
-	make_name(path, "/tmp/tinyrt-abi-");
-	make_name(link_path, "/tmp/tinyrt-abi-link-");
+	test_path(path, "/tmp/tinyrt-abi-");
+	test_path(link_path, "/tmp/tinyrt-abi-link-");
 	unlink(path); /* left by an earlier run that died */
 	unlink(link_path);
 	/* openat passes its flags as given: a 32-bit kernel refuses sizes past

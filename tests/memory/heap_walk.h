@@ -160,29 +160,15 @@ static HARNESS_UNUSED int heap_sound(void *const *live, int n)
 static char heap_mark_from[40], heap_mark_to[40];
 static int heap_marks;
 
-/* Decimal digits of v at p; returns the end. */
-static HARNESS_UNUSED char *heap_put_dec(char *p, unsigned long v)
-{
-	char digits[12];
-	int i = 0;
-	do {
-		digits[i++] = (char)('0' + v % 10);
-		v /= 10;
-	} while (v);
-	while (i)
-		*p++ = digits[--i];
-	return p;
-}
-
 /* Named by process and count, so that forked children differ too. */
 static HARNESS_UNUSED void heap_trace_begin(void)
 {
 	int e = errno;
 	char *p = heap_mark_from;
 	h_copy(p, "heap-", 5);
-	p = heap_put_dec(p + 5, (unsigned long)getpid());
+	p = h_put_decimal(p + 5, (unsigned long)getpid());
 	*p++ = '-';
-	p = heap_put_dec(p, (unsigned long)++heap_marks);
+	p = h_put_decimal(p, (unsigned long)++heap_marks);
 	*p = 0;
 	h_copy(heap_mark_to, heap_mark_from, (size_t)(p - heap_mark_from));
 	h_copy(heap_mark_to + (p - heap_mark_from), "-end", 5);

@@ -16,7 +16,7 @@ static void file_offset(void)
 	unsigned char *m;
 	int fd, k, i;
 
-	heap_put_dec(path + h_len(path), (unsigned long)getpid())[0] = 0;
+	h_put_decimal(path + h_len(path), (unsigned long)getpid())[0] = 0;
 	fd = openat(AT_FDCWD, path, O_RDWR | O_CREAT | O_TRUNC, 0600);
 	CHECK(fd >= 0);
 	if (fd < 0)

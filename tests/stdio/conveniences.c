@@ -8,14 +8,11 @@
 
 int main(void)
 {
-	char path[] = "/tmp/tinyrt-stdio-XXXXXX";
-	unsigned int pid = (unsigned int)getpid();
-	size_t i;
+	char path[64];
 	int p[2], saved;
 	FILE *f;
 
-	for (i = sizeof path - 2; path[i] == 'X'; i--, pid /= 10)
-		path[i] = (char)('0' + pid % 10);
+	test_path(path, "/tmp/tinyrt-stdio-");
 
 	CHECK_EQ(fileno(stdin), 0);
 	CHECK_EQ(fileno(stdout), 1);

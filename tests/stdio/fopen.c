@@ -30,18 +30,13 @@ static const struct {
 
 int main(void)
 {
-	char path[] = "/tmp/tinyrt-fopen-XXXXXX";
+	char path[64];
 	char mark[32];
 	size_t i;
 	int fd;
 	FILE *f;
 
-	/* A name of our own: the process id in the last six characters. */
-	{
-		unsigned int pid = (unsigned int)getpid();
-		for (i = sizeof path - 2; path[i] == 'X'; i--, pid /= 10)
-			path[i] = (char)('0' + pid % 10);
-	}
+	test_path(path, "/tmp/tinyrt-fopen-");
 	/* The read modes need the file to be there. */
 	unlink(path);
 	close(open(path, O_WRONLY | O_CREAT, 0600));

@@ -46,12 +46,11 @@ static void on_alarm(int sig)
 static const char *call_on(char *buf, const char *name, int fd)
 {
 	size_t n = h_len(name);
+	char *end;
 	h_copy(buf, name, n);
-	if (fd >= 10)
-		buf[n++] = (char)('0' + fd / 10);
-	buf[n++] = (char)('0' + fd % 10);
-	buf[n++] = ',';
-	buf[n] = 0;
+	end = h_put_decimal(buf + n, (unsigned long)fd);
+	*end++ = ',';
+	*end = 0;
 	return buf;
 }
 

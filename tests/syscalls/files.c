@@ -11,22 +11,6 @@
 #include <sys/stat.h>
 #include <tinyrt.h>
 
-/* stem and the process id, so that parallel runs do not meet. */
-static void make_name(char *path, const char *stem)
-{
-	char digits[12];
-	int n = 0;
-	unsigned int pid = (unsigned int)getpid();
-	while (*stem)
-		*path++ = *stem++;
-	do
-		digits[n++] = (char)('0' + pid % 10);
-	while (pid /= 10);
-	while (n)
-		*path++ = digits[--n];
-	*path = 0;
-}
-
 static void join(char *out, const char *dir, const char *name)
 {
 	while (*dir)
@@ -159,7 +143,7 @@ static void test_remove(void)
 	char dir[64], target[80], end_mark[80];
 	unsigned int i;
 
-	make_name(dir, "/tmp/tinyrt-remove-");
+	test_path(dir, "/tmp/tinyrt-remove-");
 	CHECK_EQ(mkdir(dir, 0700), 0);
 	join(target, dir, "inner");
 	CHECK_EQ(mkdir(target, 0700), 0);
@@ -196,7 +180,7 @@ static void test_getcwd(void)
 	size_t n;
 
 	/* A known path, so that the boundary is known. */
-	make_name(dir, "/tmp/tinyrt-getcwd-");
+	test_path(dir, "/tmp/tinyrt-getcwd-");
 	CHECK_EQ(mkdir(dir, 0700), 0);
 	CHECK_EQ(chdir(dir), 0);
 	CHECK(getcwd(where, sizeof where) == where);
@@ -219,7 +203,7 @@ static void test_getcwd(void)
 
 int main(void)
 {
-	make_name(path, "/tmp/tinyrt-open-");
+	test_path(path, "/tmp/tinyrt-open-");
 	test_open();
 	test_lseek();
 	unlink(path);

@@ -87,19 +87,14 @@ static void look_at_record(int sig)
 /* "nanosleep(A,A," for the record at address a. */
 static void same_record_call(char *out, unsigned long a)
 {
-	char digits[12];
-	int n = 0, i, k;
+	int k;
 	h_copy(out, "nanosleep(", 10);
-	do
-		digits[n++] = (char)('0' + a % 10);
-	while (a /= 10);
-	for (k = 0, i = 10; k < 2; k++) {
-		int d = n;
-		while (d)
-			out[i++] = digits[--d];
-		out[i++] = ',';
+	out += 10;
+	for (k = 0; k < 2; k++) {
+		out = h_put_decimal(out, a);
+		*out++ = ',';
 	}
-	out[i] = 0;
+	*out = 0;
 }
 
 static void test_usleep(void)

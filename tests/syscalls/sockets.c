@@ -31,20 +31,14 @@ static const char *join(const char *a, const char *b)
 	return r;
 }
 
-static const char *num(long v)
+/* A descriptor in decimal. */
+static const char *num(int fd)
 {
 	static char buf[8][16];
 	static int next;
-	char *b = buf[next++ & 7], *p = b + 15;
-	int neg = v < 0;
-	unsigned long u = neg ? 0UL - (unsigned long)v : (unsigned long)v;
-	*p = 0;
-	do
-		*--p = (char)('0' + u % 10);
-	while (u /= 10);
-	if (neg)
-		*--p = '-';
-	return p;
+	char *b = buf[next++ & 7];
+	*h_put_decimal(b, (unsigned long)fd) = 0;
+	return b;
 }
 
 static void tcp_loopback(void)
