@@ -42,12 +42,13 @@ size_t fread(void *buffer, size_t size, size_t count, FILE *stream);
 size_t fwrite(const void *buffer, size_t size, size_t count, FILE *stream);
 int fgetc(FILE *stream);
 /* Reads one byte per call, so nothing after the newline leaves the
-   descriptor; null at end of file or on an error. */
+   descriptor; null when end of file or an error came before any byte. */
 char *fgets(char *buffer, int size, FILE *stream);
 int fputc(int c, FILE *stream);
 /* The bytes written, or EOF when not all of them were. */
 int fputs(const char *s, FILE *stream);
-/* The string, then the newline: two writes. */
+/* The string, then the newline: two writes; 1, or EOF when either
+   failed. */
 int puts(const char *s);
 int putchar(int c);
 

@@ -161,8 +161,9 @@ int main(void)
 	f = fopen(path, "r");
 	{
 		char buf[16];
-		CHECK(fgets(buf, sizeof buf, f) == 0);
+		CHECK(fgets(buf, sizeof buf, f) == buf);
 		CHECK_STR(buf, "onetwo");
+		CHECK(fgets(buf, sizeof buf, f) == 0);
 	}
 	fclose(f);
 	unlink(path);
