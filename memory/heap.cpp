@@ -135,14 +135,12 @@ void release_whole_pages(heap_block *h)
     unsigned long end = address(h) + length;
     unsigned long head = -address(h) & (page - 1);
     unsigned long tail = end & (page - 1);
-    if (head || tail || touches_another(h)) {
-        if (head - 1 < smallest_block - 1)
-            head += page;
-        if (tail - 1 < smallest_block - 1)
-            tail += page;
-        if (length < head + tail + mapping_unit)
-            return;
-    }
+    if (head - 1 < smallest_block - 1)
+        head += page;
+    if (tail - 1 < smallest_block - 1)
+        tail += page;
+    if (length < head + tail + mapping_unit && (head | tail || touches_another(h)))
+        return;
     if (tail) {
         heap_block *t = block_at(end - tail);
         t->kind = block_free;
