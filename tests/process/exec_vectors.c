@@ -13,19 +13,20 @@
 static char printf_probe[160] = "/usr/bin/printf", env_probe[160] = "/usr/bin/env";
 static char search_path[200], path_entry[210];
 
+/* As printf "%s|" ARGS... and as env, on standard output. */
 static int probe_main(int argc, char **argv)
 {
 	int i;
 	if (argc >= 2 && strcmp(argv[1], "%s|") == 0) {
 		for (i = 2; i < argc; i++) {
-			h_put_n(argv[i], strlen(argv[i]));
-			h_put("|");
+			write(1, argv[i], strlen(argv[i]));
+			write(1, "|", 1);
 		}
 		return 0;
 	}
 	for (i = 0; environ[i]; i++) {
-		h_put(environ[i]);
-		h_put("\n");
+		write(1, environ[i], strlen(environ[i]));
+		write(1, "\n", 1);
 	}
 	return 0;
 }
