@@ -141,9 +141,8 @@ typedef struct {
 #define CLD_STOPPED 5
 #define CLD_CONTINUED 6
 
-/* The record sigaction takes, with the full 8-byte set last.  The
-   kernel's call carries the set's first word only (signals 1 to 32): an
-   old action comes back with 0 as the second word. */
+/* The record sigaction takes, with the full 8-byte set last: the
+   kernel's own record, which it reads and writes whole. */
 struct sigaction {
     union {
         sighandler_t __handler;
@@ -207,8 +206,8 @@ static inline int sigismember(const sigset_t *set, int sig)
 int kill(pid_t pid, int sig);
 int raise(int sig);
 int sigaction(int sig, const struct sigaction *action, struct sigaction *old_action);
-/* The kernel's calls behind these read and write the first word of the
-   set only: signals 1 to 32. */
+/* Every set carries all 64 signals, and a set handed back is written
+   whole. */
 int sigprocmask(int how, const sigset_t *set, sigset_t *old_set);
 int sigpending(sigset_t *set);
 int sigsuspend(const sigset_t *mask);
