@@ -29,7 +29,7 @@ __TINYRT_NORETURN void longjmp(jmp_buf env, int value);
 __TINYRT_NORETURN void siglongjmp(sigjmp_buf env, int value);
 
 /* The current mask, all 64 signals of it. */
-static inline unsigned long *__tinyrt_save_mask(sigjmp_buf env)
+static __inline__ unsigned long *__tinyrt_save_mask(sigjmp_buf env)
 {
     sigprocmask(SIG_BLOCK, 0, &env->__mask);
     return env->__registers;

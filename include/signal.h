@@ -157,21 +157,21 @@ struct sigaction {
 
 __TINYRT_BEGIN
 
-static inline int sigemptyset(sigset_t *set)
+static __inline__ int sigemptyset(sigset_t *set)
 {
     set->__bits[0] = 0;
     set->__bits[1] = 0;
     return 0;
 }
 
-static inline int sigfillset(sigset_t *set)
+static __inline__ int sigfillset(sigset_t *set)
 {
     set->__bits[0] = ~0UL;
     set->__bits[1] = ~0UL;
     return 0;
 }
 
-static inline int sigaddset(sigset_t *set, int sig)
+static __inline__ int sigaddset(sigset_t *set, int sig)
 {
     unsigned int bit = (unsigned int)sig - 1;
     if (bit >= 64) {
@@ -182,7 +182,7 @@ static inline int sigaddset(sigset_t *set, int sig)
     return 0;
 }
 
-static inline int sigdelset(sigset_t *set, int sig)
+static __inline__ int sigdelset(sigset_t *set, int sig)
 {
     unsigned int bit = (unsigned int)sig - 1;
     if (bit >= 64) {
@@ -193,7 +193,7 @@ static inline int sigdelset(sigset_t *set, int sig)
     return 0;
 }
 
-static inline int sigismember(const sigset_t *set, int sig)
+static __inline__ int sigismember(const sigset_t *set, int sig)
 {
     unsigned int bit = (unsigned int)sig - 1;
     if (bit >= 64) {

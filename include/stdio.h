@@ -109,7 +109,7 @@ static __inline__ int fseek(FILE *stream, long offset, int whence)
 static __inline__ long ftell(FILE *stream)
 {
     off_t at = ftello(stream);
-    if (at > 0x7fffffffLL) {
+    if (at > 0x7fffffffL) {
         errno = EOVERFLOW;
         return -1;
     }
