@@ -39,11 +39,11 @@ void *calloc(size_t count, size_t size);
    base prefix even when no digit follows them. */
 int atoi(const char *s);
 long atol(const char *s);
-long long atoll(const char *s);
+__extension__ long long atoll(const char *s);
 long strtol(const char *s, char **end, int base);
 unsigned long strtoul(const char *s, char **end, int base);
-long long strtoll(const char *s, char **end, int base);
-unsigned long long strtoull(const char *s, char **end, int base);
+__extension__ long long strtoll(const char *s, char **end, int base);
+__extension__ unsigned long long strtoull(const char *s, char **end, int base);
 
 /* The environment. */
 

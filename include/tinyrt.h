@@ -66,12 +66,12 @@ void (*install_signal(int sig, void (*handler)(int), unsigned long flags))(int);
    divisor raises SIGFPE; if control comes back, the quotient is 0 and the
    remainder the dividend.  __udivmoddi4 stores the remainder when the
    pointer is not null. */
-unsigned long long __udivmoddi4(unsigned long long a, unsigned long long b,
+__extension__ unsigned long long __udivmoddi4(unsigned long long a, unsigned long long b,
                                 unsigned long long *remainder);
-unsigned long long __udivdi3(unsigned long long a, unsigned long long b);
-unsigned long long __umoddi3(unsigned long long a, unsigned long long b);
-long long __divdi3(long long a, long long b);
-long long __moddi3(long long a, long long b);
+__extension__ unsigned long long __udivdi3(unsigned long long a, unsigned long long b);
+__extension__ unsigned long long __umoddi3(unsigned long long a, unsigned long long b);
+__extension__ long long __divdi3(long long a, long long b);
+__extension__ long long __moddi3(long long a, long long b);
 
 __TINYRT_END
 
