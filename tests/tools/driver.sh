@@ -50,6 +50,29 @@ for opt in -shared -pthread -static-pie; do
 	[ -e "$tmp/refused" ] && fail "$opt left an output file"
 done
 
+# Stack protection, as hardened builds ask for it: the program runs, and the
+# guard differs from run to run.
+cat > "$tmp/guard.c" <<'END'
+#include <stdio.h>
+#include <string.h>
+#include <tinyrt.h>
+int main(int argc, char **argv)
+{
+	char name[16];
+	strncpy(name, argv[0], sizeof name - 1);
+	name[sizeof name - 1] = 0;
+	printf("%lx %d\n", __stack_chk_guard, argc + (int)strlen(name) - (int)strlen(name));
+	return 0;
+}
+END
+for opt in -fstack-protector-strong -fstack-protector-all -fstack-protector; do
+	$cc -O2 $opt -o "$tmp/guard" "$tmp/guard.c" || fail "$opt did not build"
+	[ "$($run "$tmp/guard" | cut -d' ' -f2)" = 1 ] || fail "a program built with $opt did not run"
+done
+powerpc-linux-gnu-nm -u "$tmp/guard" | grep -q . && fail "a protected program has undefined symbols"
+one=$($run "$tmp/guard") two=$($run "$tmp/guard")
+[ "$one" != "$two" ] || fail "two runs saw the same guard: $one"
+
 # The image a program names, for initramfs builders.
 [ "$($cc --print-interpreter)" = "$(cat "$lib/interp-path")" ] || fail "--print-interpreter: $($cc --print-interpreter)"
 image=$($cc --print-image)
