@@ -33,6 +33,14 @@ extern struct exit_handler *exit_handler_list;
    stack; the termination function is ignored.  Calls main, then exit. */
 __TINYRT_NORETURN void runtime_start(long *stack, void (*termination)(void));
 
+/* Stack protection (-fstack-protector*; tinyrt-cc adds
+   -mstack-protector-guard=global): the guard, filled at start-up from the
+   kernel's random bytes with its first byte in memory zero, and what a
+   protected function calls when it finds its copy changed: one line on
+   standard error, then SIGABRT. */
+extern unsigned long __stack_chk_guard;
+__TINYRT_NORETURN void __stack_chk_fail(void);
+
 /* Kernel calls in the kernel's form. */
 int kernel_fdatasync(int fd);
 int _llseek(unsigned int fd, unsigned long offset_high, unsigned long offset_low, off_t *result,
