@@ -45,6 +45,13 @@ unsigned long strtoul(const char *s, char **end, int base);
 __extension__ long long strtoll(const char *s, char **end, int base);
 __extension__ unsigned long long strtoull(const char *s, char **end, int base);
 
+/* Pseudo-terminals. */
+/* A new master, opened read-write and not as the controlling terminal. */
+int getpt(void);
+int unlockpt(int master);
+/* The slave's path, in a static buffer that the next call overwrites. */
+char *ptsname(int master);
+
 /* The environment. */
 /* Lookups and removals act on the first entry of a name.  setenv and
    putenv install heap copies, which are never freed: a pointer getenv

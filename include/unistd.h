@@ -122,6 +122,7 @@ int close(int fd);
 int dup(int fd);
 int dup2(int fd, int newfd);
 int pipe(int fds[2]);
+int isatty(int fd); /* never changes errno */
 int fsync(int fd);
 int fdatasync(int fd);
 int ftruncate(int fd, off_t length);
