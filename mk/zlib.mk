@@ -15,10 +15,11 @@ ZLIB_NAMES := adler32 crc32 deflate infback inffast inflate inftrees trees zutil
 ZLIB_OBJ := $(ZLIB_NAMES:%=$(ZLIB)/obj/%.o)
 ZLIB_HEADERS := $(LIB)/include/zlib.h $(LIB)/include/zconf.h
 # HAVE_HIDDEN, as zlib's configure sets it for gcc, keeps zlib's internal
-# routines out of the exported set.  zlib's optimisation level is its own
-# choice for speed; the library's code keeps -Os.
-ZLIB_CFLAGS := -O2 $(TARGET_FLAGS) -nostdinc -isystem include -fno-stack-protector \
-	-fno-asynchronous-unwind-tables -DHAVE_HIDDEN -Wall
+# routines out of the exported set.  -Os, like the library's own code: it
+# makes zlib 16 KiB smaller than -O2 and, counted in guest instructions,
+# no slower (make bench).
+ZLIB_OPT := -Os -mcpu=powerpc -fno-stack-protector -fno-asynchronous-unwind-tables -DHAVE_HIDDEN
+ZLIB_CFLAGS := $(ZLIB_OPT) $(TARGET_FLAGS) -nostdinc -isystem include -Wall
 
 IMAGE_OBJ += $(ZLIB_OBJ)
 # Global in zlib's sources, but local in its own symbol map (zlib.map).
@@ -73,3 +74,28 @@ $(ZLIB_PROGRAMS): $(ZLIB)/programs/%: $(ZLIB)/unpacked $(CC_T) tests/zlib/stream
 	@$(CC_T) -O2 -o $@ $(ZLIB_SRC)/$(ZLIB_PROGRAM) $(ZLIB_SHIM)
 
 test-programs: $(ZLIB_PROGRAMS)
+
+# For make bench: the same zlib source with the same options built against
+# GNU libc (static), and the image linked without zlib, for its size.
+BENCH_ZLIB := $(BENCH)/zlib-glibc
+BENCH_ZLIB_OBJ := $(ZLIB_NAMES:%=$(BENCH_ZLIB)/%.o)
+BENCH_NO_ZLIB := $(BENCH)/tinyrt-without-zlib.so
+
+$(BENCH_ZLIB_OBJ): $(BENCH_ZLIB)/%.o: $(ZLIB)/unpacked | toolchain
+	@mkdir -p $(@D)
+	@$(CROSS)gcc $(ZLIB_OPT) -fno-pie -msdata=none -c $(ZLIB_SRC)/$*.c -o $@
+
+$(BENCH_ZLIB)/libz.a: $(BENCH_ZLIB_OBJ)
+	@rm -f $@
+	@$(CROSS)ar rcs $@ $^
+	@cp $(ZLIB_SRC)/zlib.h $(ZLIB_SRC)/zconf.h $(@D)/
+
+$(BENCH_NO_ZLIB): $(LIB_OBJ) startup/image.ld
+	@mkdir -p $(@D)
+	@$(LINK_IMAGE) -o $@.elf $(LIB_OBJ) $(LIBGCC)
+	@$(CROSS)objcopy --localize-hidden $@.elf
+	@$(CROSS)strip -o $@ $@.elf
+
+bench: $(BENCH_ZLIB)/libz.a $(BENCH_NO_ZLIB)
+bench: export BENCH_ZLIB_GLIBC = $(CURDIR)/$(BENCH_ZLIB)
+bench: export BENCH_IMAGE_WITHOUT_ZLIB = $(CURDIR)/$(BENCH_NO_ZLIB)
