@@ -205,6 +205,8 @@ static inline int sigismember(const sigset_t *set, int sig)
 }
 
 int kill(pid_t pid, int sig);
+/* kill of the whole process group pgrp; a negative one is EINVAL. */
+int killpg(pid_t pgrp, int sig);
 int raise(int sig);
 int sigaction(int sig, const struct sigaction *action, struct sigaction *old_action);
 /* The kernel's calls behind these read and write the first word of the

@@ -38,6 +38,12 @@ int kernel_fdatasync(int fd);
 int _llseek(unsigned int fd, unsigned long offset_high, unsigned long offset_low, off_t *result,
             unsigned int whence);
 ssize_t getdents64(int fd, void *buffer, size_t size);
+/* Limits as 64-bit (soft, hard) pairs, all ones for none; pid 0 is the
+   caller. */
+int kernel_prlimit64(int pid, unsigned int resource, const unsigned long long *new_limit,
+                     unsigned long long *old_limit);
+/* The count of bytes of the mask the kernel filled. */
+int kernel_sched_getaffinity(int pid, unsigned int size, unsigned long *mask);
 /* mask_and_size points at two words: the signal-set pointer and its size, 8. */
 int pselect6(int count, fd_set *read_set, fd_set *write_set, fd_set *error_set,
              struct timespec *timeout, void *mask_and_size);

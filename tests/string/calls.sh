@@ -68,5 +68,9 @@ strsep         strpbrk
 strtok         strsep
 strndup        strnlen malloc memcpy
 strdup         strndup
+stpcpy
+stpncpy
+mempcpy
+strchrnul
 END
 [ $fails = 0 ]
