@@ -8,7 +8,9 @@
 #include <inttypes.h>
 #include <libgen.h>
 #include <limits.h>
+#include <mntent.h>
 #include <netinet/in.h>
+#include <paths.h>
 #include <poll.h>
 #include <sched.h>
 #include <setjmp.h>
@@ -37,6 +39,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/swap.h>
 #include <sys/syscall.h>
 #include <sys/sysinfo.h>
