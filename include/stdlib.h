@@ -31,6 +31,19 @@ void free(void *pointer);
 void *realloc(void *pointer, size_t size);
 void *calloc(size_t count, size_t size);
 
+/* Files of new names: the template's last six characters, "XXXXXX", are
+   replaced by random letters and digits (from getrandom) until a name is
+   free, and the file (mode 0600) or folder (0700) is made under it with
+   O_EXCL, so that no name already there is ever taken over.  EINVAL when
+   the template does not end in "XXXXXX". */
+int mkstemp(char *template_name);
+int mkostemp(char *template_name, int flags);
+char *mkdtemp(char *template_name);
+/* The absolute path with no ".", "..", repeated slashes or symbolic links
+   in it, found by walking the path and reading each link (no /proc); into
+   resolved (PATH_MAX bytes), or a new heap block when resolved is null. */
+char *realpath(const char *path, char *resolved);
+
 /* Number parsing. */
 /* Base 10, or base (0: "0x" hexadecimal, "0" octal, else decimal) for the
    strto* readers.  No overflow check: the value wraps modulo 2^64 and the

@@ -191,6 +191,12 @@ long sysconf(int name);
 long pathconf(const char *path, int name);
 long fpathconf(int fd, int name);
 
+/* The terminal's path in /dev: ttyname's in a static buffer, which the
+   next call overwrites; ttyname_r returns 0 or the error number (ENOTTY,
+   ERANGE). */
+char *ttyname(int fd);
+int ttyname_r(int fd, char *buffer, size_t size);
+
 /* The terminal's foreground process group. */
 pid_t tcgetpgrp(int fd);
 int tcsetpgrp(int fd, pid_t pgrp);
