@@ -48,7 +48,7 @@ int _llseek(unsigned int fd, unsigned long offset_high, unsigned long offset_low
 ssize_t getdents64(int fd, void *buffer, size_t size);
 /* Limits as 64-bit (soft, hard) pairs, all ones for none; pid 0 is the
    caller. */
-int kernel_prlimit64(int pid, unsigned int resource, const unsigned long long *new_limit,
+__extension__ int kernel_prlimit64(int pid, unsigned int resource, const unsigned long long *new_limit,
                      unsigned long long *old_limit);
 /* The count of bytes of the mask the kernel filled. */
 int kernel_sched_getaffinity(int pid, unsigned int size, unsigned long *mask);
