@@ -46,8 +46,9 @@ boot: $(INITRAMFS)
 	@echo ready >$(IRFS_STAGE)/status
 	@tools/initramfs/suite $(BUILD) | tee $(IRFS_STAGE)/boot-results; ! grep -qv '^pass ' $(IRFS_STAGE)/boot-results
 
-# The tools' own tests under qemu-user run them from the build folder.
-test-programs: $(IRFS_BIN)
+# make builds the tools too; their own tests under qemu-user run them from
+# the build folder.
+all test-programs: $(IRFS_BIN)
 
 # For make check: never fails; the suite reads the status it leaves.
 initramfs-prepare: systest-prepare
@@ -63,3 +64,7 @@ initramfs-prepare: systest-prepare
 
 check: initramfs-prepare
 CHECK_SUITES += --suite=tools/initramfs/suite
+
+# make bench sets the archive beside GNU libc's (bench/initramfs) when the
+# system-test kernel is there; make bench never builds the kernel.
+bench: $(if $(wildcard $(SYSTEST_KERNEL_STAMP)),$(INITRAMFS) $(IRFS_BIN))

@@ -85,6 +85,7 @@ static void rescue(const char *what, int error)
 	char *args[3];
 	snprintf(reason, sizeof reason, "%s: %s", what, strerror(error));
 	fprintf(stderr, "%s: %s\n", tool_name, reason);
+	openlog("init", 0, LOG_DAEMON);
 	syslog(LOG_ERR, "%s", reason);
 	args[0] = "rescue";
 	args[1] = reason;
@@ -112,6 +113,8 @@ static void mount_early(const char *type, const char *target, const char *data)
 		snprintf(what, sizeof what, "mounting %s on %s", type, target);
 		rescue(what, errno);
 	}
+	/* The log device comes with the first mount, /dev. */
+	openlog("init", 0, LOG_DAEMON);
 	syslog(LOG_INFO, "mounted %s on %s", type, target);
 }
 
@@ -185,7 +188,6 @@ int main(int argc, char **argv)
 		fprintf(stderr, "%s: must be run as process 1\n", tool_name);
 		return 1;
 	}
-	openlog("init", 0, LOG_DAEMON);
 	mount_early("devtmpfs", "/dev", NULL);
 	mount_early("proc", "/proc", NULL);
 	mount_early("sysfs", "/sys", NULL);

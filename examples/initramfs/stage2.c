@@ -66,14 +66,15 @@ static int capture(char *const args[])
 	return WEXITSTATUS(status);
 }
 
-/* A line of the kernel log read raw ("<P>init...text") at severity. */
+/* A line of the kernel log, read raw ("<P>text"), that holds text, at
+ * the severity given. */
 static int logged(const char *text, int severity)
 {
 	const char *line;
 	for (line = output; *line; ) {
 		const char *end = strchr(line, '\n');
 		size_t n = end ? (size_t)(end - line) : strlen(line);
-		if (*line == '<' && memmem(line, n, "init", 4) && memmem(line, n, text, strlen(text)))
+		if (*line == '<' && memmem(line, n, text, strlen(text)))
 			return atoi(line + 1) % 8 == severity;
 		line += n + (end != NULL);
 	}
@@ -98,9 +99,9 @@ int main(void)
 	      "a file of the initramfs is still reachable");
 
 	check(capture(dmesg) == 0, "dmesg -r failed");
-	check(logged("mounted devtmpfs on /dev", 6), "no first-stage line at severity info in the kernel log");
-	check(logged("loaded module " MODULE, 6), "no module line at severity info in the kernel log");
-	check(logged("switching root", 5), "no switch line at severity notice in the kernel log");
+	check(logged("init: mounted devtmpfs on /dev", 6), "no first-stage line at severity info in the kernel log");
+	check(logged("init: loaded module " MODULE, 6), "no module line at severity info in the kernel log");
+	check(logged("init: switching root", 5), "no switch line at severity notice in the kernel log");
 
 	check(capture(ls) == 0 && strstr(output, " greeting\n") != NULL, "ls -l /etc");
 	check(capture(cat) == 0 && strcmp(output, GREETING) == 0, "cat /etc/greeting");

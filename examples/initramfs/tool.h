@@ -12,9 +12,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* Not every tool uses every helper. */
+#define TOOL_HELPER static __attribute__((unused))
+
 static const char *tool_name;
 
-static void tool_start(char **argv, const char *fallback)
+TOOL_HELPER void tool_start(char **argv, const char *fallback)
 {
 	const char *slash;
 	tool_name = argv[0] ? argv[0] : fallback;
@@ -24,20 +27,20 @@ static void tool_start(char **argv, const char *fallback)
 }
 
 /* "tool: what: reason" for the error number given. */
-static void complain(const char *what, int error)
+TOOL_HELPER void complain(const char *what, int error)
 {
 	fprintf(stderr, "%s: %s: %s\n", tool_name, what, strerror(error));
 }
 
-static void die(const char *what)
+TOOL_HELPER __attribute__((noreturn)) void die(const char *what)
 {
 	complain(what, errno);
 	exit(1);
 }
 
-static void usage(const char *synopsis)
+TOOL_HELPER __attribute__((noreturn)) void usage(const char *synopsis)
 {
-	fprintf(stderr, "usage: %s %s\n", tool_name, synopsis);
+	fprintf(stderr, "usage: %s%s%s\n", tool_name, *synopsis ? " " : "", synopsis);
 	exit(2);
 }
 

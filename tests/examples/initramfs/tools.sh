@@ -103,7 +103,7 @@ head -c 100000 /dev/urandom >"$tmp/random"
 expect mkdir 1 "mkdir: $tmp/x: File exists" "$tmp/x"
 expect mkdir 1 "mkdir: $tmp/q/r: No such file or directory" "$tmp/q/r"
 : >"$tmp/file"
-expect mkdir 1 "mkdir: $tmp/file: Not a directory" -p "$tmp/file/d"
+expect mkdir 1 "mkdir: $tmp/file/d: Not a directory" -p "$tmp/file/d"
 
 # insmod refuses what is no module before it asks the kernel.
 printf 'not a module\n' >"$tmp/text.ko"
@@ -122,8 +122,13 @@ expect insmod 1 "insmod: $tmp/none.ko: No such file or directory" "$tmp/none.ko"
 "$run" "$bin/sleep" 0.05 || fail "sleep 0.05 failed"
 
 # lsmod and mount only read the kernel's lists.
-"$run" "$bin/lsmod" >"$tmp/out" 2>&1 || fail "lsmod failed: $(cat "$tmp/out")"
-head -n1 "$tmp/out" | grep -q '^Module  *Size  Used by$' || fail "lsmod's heading: $(head -n1 "$tmp/out")"
+if [ -e /proc/modules ]; then
+	"$run" "$bin/lsmod" >"$tmp/out" 2>&1 || fail "lsmod failed: $(cat "$tmp/out")"
+	head -n1 "$tmp/out" | grep -q '^Module  *Size  Used by$' || fail "lsmod's heading: $(head -n1 "$tmp/out")"
+	[ $(($(wc -l <"$tmp/out") - 1)) = "$(wc -l </proc/modules)" ] || fail "lsmod listed $(cat "$tmp/out")"
+else
+	expect lsmod 1 "lsmod: /proc/modules: No such file or directory"
+fi
 "$run" "$bin/mount" >"$tmp/out" 2>&1 || fail "mount with no arguments failed: $(cat "$tmp/out")"
 [ -s "$tmp/out" ] || fail "mount with no arguments listed nothing"
 
