@@ -99,7 +99,7 @@ int main(void)
 	mode_t mask = umask(022);
 	char mark[80], next[80];
 
-	CHECK_EQ(n, 135);
+	CHECK_EQ(n, 138);
 	for (i = 0; i < n; i++) {
 		const struct entry *e = &entries[i];
 		trace_mark(position_mark(mark, i));
