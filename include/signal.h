@@ -204,6 +204,8 @@ static __inline__ int sigismember(const sigset_t *set, int sig)
 }
 
 int kill(pid_t pid, int sig);
+/* kill of the whole process group pgrp; a negative one is EINVAL. */
+int killpg(pid_t pgrp, int sig);
 int raise(int sig);
 int sigaction(int sig, const struct sigaction *action, struct sigaction *old_action);
 /* Every set carries all 64 signals, and a set handed back is written

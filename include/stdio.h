@@ -150,7 +150,8 @@ int fprintf(FILE *stream, const char *format, ...) __TINYRT_PRINTF(2, 3);
 int vprintf(const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(1, 0);
 int printf(const char *format, ...) __TINYRT_PRINTF(1, 2);
-/* "prefix: text of errno" and a newline on stderr. */
+/* "prefix: text of errno" and a newline on stderr; a null or empty prefix
+   prints the text alone. */
 void perror(const char *prefix);
 
 /* Formatted input. */

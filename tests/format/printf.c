@@ -175,8 +175,8 @@ static void perror_lines(void)
 		const char *line;
 	} cases[] = {
 		{"x", "x: No such file or directory\n"},
-		{"", ": No such file or directory\n"},
-		{0, "(null): No such file or directory\n"},
+		{"", "No such file or directory\n"},
+		{0, "No such file or directory\n"},
 	};
 	char buf[64];
 	size_t i, n;
