@@ -27,7 +27,7 @@ RUN_T := $(BUILD)/bin/tinyrt-run
 TESTS_C := $(sort $(shell find tests -name '*.c' -not -path '*/fixtures/*'))
 TESTS_SH := $(sort $(shell find tests -name '*.sh' -not -path '*/fixtures/*'))
 TEST_BIN := $(TESTS_C:tests/%.c=$(BUILD)/tests/%)
-TEST_CFLAGS := -O1 -g -Wall -Wextra -Wno-unused-parameter -I tests
+TEST_CFLAGS := -O2 -g -Wall -Wextra -Wno-unused-parameter -I tests
 
 TOOLS := powerpc-linux-gnu-g++:g++-powerpc-linux-gnu powerpc-linux-gnu-gcc:gcc-powerpc-linux-gnu \
 	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user
@@ -50,6 +50,12 @@ $(BUILD)/obj/%.S.o: %.S | toolchain
 	@mkdir -p $(@D)
 	@echo "  AS   $<"
 	@$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
+
+# The byte loops of the block and string routines: without -fno-ivopts the
+# compiler walks two pointers by one shared index, an add per byte more
+# than the update-form loads and stores need (string/byte_step.h).
+BYTE_LOOPS := string/memory string/copy string/length string/compare string/search
+$(BYTE_LOOPS:%=$(BUILD)/obj/%.cpp.o): LIB_CXXFLAGS += -fno-ivopts
 
 -include $(LIB_OBJ:.o=.d)
 
@@ -77,8 +83,14 @@ $(LIB)/program.ld: startup/program.ld
 	@mkdir -p $(@D)
 	cp $< $@
 
+# gcc's link line without gcc's own library folders (GNU libc's among
+# them): an empty link_libgcc spec drops the -L options it stands for.
+$(LIB)/tinyrt.specs: tools/tinyrt.specs
+	@mkdir -p $(@D)
+	cp $< $@
+
 # The driver and runner of the build tree name the build tree's files.
-$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld
+$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld $(LIB)/tinyrt.specs
 	@mkdir -p $(@D)
 	@sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
 		-e "s|@INTERP@|$$(cat $(LIB)/interp-path)|" $< > $@
