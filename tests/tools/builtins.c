@@ -61,13 +61,17 @@ static void one_write_per_print(void)
 	static const char *const want[] = {"hi\n", "name\n", "x", "v\n", "c"};
 	volatile const char *name = "name";
 	catch_stdout();
+	trace_mark("prints");
 	printf("hi\n");
 	printf("%s\n", (const char *)name);
 	printf("x");
 	via_vprintf("v\n");
 	printf("%c", 'c');
 	printf("");
+	trace_mark("prints-end");
 	expect_records(want, sizeof want / sizeof want[0]);
+	if (trace_available())
+		CHECK_TRACE(trace_between("prints", "prints-end"), "write(1,", 5);
 }
 
 /* fprintf of "%s" keeps its cut at 32767 bytes, which fputs lacks. */

@@ -73,6 +73,23 @@ powerpc-linux-gnu-nm -u "$tmp/guard" | grep -q . && fail "a protected program ha
 one=$($run "$tmp/guard") two=$($run "$tmp/guard")
 [ "$one" != "$two" ] || fail "two runs saw the same guard: $one"
 
+# -D_FORTIFY_SOURCE is harmless: no checked __*_chk forms are asked for.
+cat > "$tmp/fortify.c" <<'END'
+#include <stdio.h>
+#include <string.h>
+int main(int argc, char **argv)
+{
+	char buf[16];
+	strcpy(buf, argc > 1 ? "many" : "few");
+	memcpy(buf, "abc", 4);
+	snprintf(buf, sizeof buf, "%d", argc);
+	printf("%s\n", buf);
+	return 0;
+}
+END
+$cc -O2 -D_FORTIFY_SOURCE=2 -o "$tmp/fortify" "$tmp/fortify.c" || fail "-D_FORTIFY_SOURCE=2 did not build"
+[ "$($run "$tmp/fortify")" = 1 ] || fail "the program built with -D_FORTIFY_SOURCE=2 printed $($run "$tmp/fortify")"
+
 # The image a program names, for initramfs builders.
 [ "$($cc --print-interpreter)" = "$(cat "$lib/interp-path")" ] || fail "--print-interpreter: $($cc --print-interpreter)"
 image=$($cc --print-image)
