@@ -1,8 +1,9 @@
 /* Built the way users build (tinyrt-cc -O2, gcc's builtins on), printing
  * keeps the library's rules: the compiler neither works out a formatted
- * length under ISO C's rules nor turns printf into puts.  Standard output goes into a SOCK_SEQPACKET pair, so each write
- * arrives as one record, on qemu-user and on the real kernel alike: a
- * line split into two writes shows as two records. */
+ * length under ISO C's rules nor turns printf into puts.  Standard output
+ * goes into a SOCK_SEQPACKET pair, so each write arrives as one record, on
+ * qemu-user and on the real kernel alike: a line split into two writes
+ * shows as two records. */
 #include "harness.h"
 #include <stdarg.h>
 #include <stdio.h>
