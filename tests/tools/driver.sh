@@ -73,7 +73,8 @@ powerpc-linux-gnu-nm -u "$tmp/guard" | grep -q . && fail "a protected program ha
 one=$($run "$tmp/guard") two=$($run "$tmp/guard")
 [ "$one" != "$two" ] || fail "two runs saw the same guard: $one"
 
-# -D_FORTIFY_SOURCE is harmless: no checked __*_chk forms are asked for.
+# A hardened package's flags (Debian's build flags) build a program that
+# runs; -D_FORTIFY_SOURCE is harmless: no checked __*_chk forms are asked for.
 cat > "$tmp/fortify.c" <<'END'
 #include <stdio.h>
 #include <string.h>
@@ -87,8 +88,10 @@ int main(int argc, char **argv)
 	return 0;
 }
 END
-$cc -O2 -D_FORTIFY_SOURCE=2 -o "$tmp/fortify" "$tmp/fortify.c" || fail "-D_FORTIFY_SOURCE=2 did not build"
-[ "$($run "$tmp/fortify")" = 1 ] || fail "the program built with -D_FORTIFY_SOURCE=2 printed $($run "$tmp/fortify")"
+$cc -g -O2 -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security \
+	-Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now -o "$tmp/fortify" "$tmp/fortify.c" ||
+	fail "a hardened package's flags did not build"
+[ "$($run "$tmp/fortify")" = 1 ] || fail "the program built with hardening flags printed $($run "$tmp/fortify")"
 
 # The image a program names, for initramfs builders.
 [ "$($cc --print-interpreter)" = "$(cat "$lib/interp-path")" ] || fail "--print-interpreter: $($cc --print-interpreter)"
