@@ -28,6 +28,11 @@ $cc -O2 -static -o "$tmp/seven" "$tmp/seven.c" -lc -l m -lm || fail "-static -lc
 $run "$tmp/seven"; st=$?
 [ $st = 7 ] || fail "the program linked with -static -lc -lm ended with $st"
 
+# Position-independent code links, at the fixed address.
+$cc -O2 -fPIE -o "$tmp/seven-pie" "$tmp/seven.c" || fail "-fPIE code did not link"
+$run "$tmp/seven-pie"; st=$?
+[ $st = 7 ] || fail "the program of -fPIE code ended with $st"
+
 # A library named with -L and -l links as usual.
 cat > "$tmp/twice.c" <<'END'
 int twice(int x) { return 2 * x; }
@@ -43,7 +48,7 @@ $run "$tmp/use"; st=$?
 [ $st = 42 ] || fail "the program linked with -ltwice ended with $st"
 
 # What the library cannot do fails at once with one line.
-for opt in -shared -pthread -static-pie; do
+for opt in -shared -pthread -static-pie -pie; do
 	$cc $opt -o "$tmp/refused" "$tmp/seven.c" > "$tmp/refused.out" 2>&1 && fail "$opt was accepted"
 	[ "$(wc -l < "$tmp/refused.out")" = 1 ] || fail "$opt said: $(cat "$tmp/refused.out")"
 	grep -q "^tinyrt-cc: $opt: " "$tmp/refused.out" || fail "$opt said: $(cat "$tmp/refused.out")"
