@@ -107,7 +107,7 @@ int main(void)
 	mode_t mask = umask(022);
 	char mark[80], next[80];
 
-	CHECK_EQ(n, 142);
+	CHECK_EQ(n, 145);
 	for (i = 0; i < n; i++)
 		CHECK_EQ(numbers[i][0], numbers[i][1]);
 	for (i = 0; i < n; i++) {
