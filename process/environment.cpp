@@ -26,12 +26,16 @@ bool begins_with(const char *entry, const char *prefix, size_t n)
 }
 
 // The slot of the first entry named by the length bytes of name, or null.
+// An entry's first byte turns most entries away before the loop starts:
+// it must be the name's first byte, or '=' for the empty name.
 char **find_entry(const char *name, size_t length)
 {
     if (environ == nullptr)
         return nullptr;
-    for (char **slot = environ; *slot; slot++)
-        if (begins_with(*slot, name, length) && (*slot)[length] == '=')
+    const char first = length ? name[0] : '=';
+    char **slot = environ;
+    for (const char *entry = *slot; entry; entry = *++slot)
+        if (entry[0] == first && begins_with(entry, name, length) && entry[length] == '=')
             return slot;
     return nullptr;
 }
@@ -70,7 +74,7 @@ int env_install(char *string, size_t match_length, int overwrite)
     // the program, counts as an empty vector.
     unsigned count = 1;
     for (char **slot = environ; slot && *slot; slot++, count++) {
-        if (begins_with(*slot, string, match_length)) {
+        if ((*slot)[0] == string[0] && begins_with(*slot, string, match_length)) {
             if (overwrite)
                 *slot = string;
             else
