@@ -41,16 +41,26 @@ int ipv6_from_text(const byte *text, void *address)
     int colons;
     if (!ipv6_text_valid(text, colons))
         return 0;
-    // Groups in memory order: on this machine, network order.
+    // A group's digits are all together, so the group is built in a
+    // register and stored at its end; only its last four digits count.
     unsigned short groups[ipv6_groups] = {};
+    unsigned value = 0;
     int group = 0;
     for (const byte *t = text; *t; t++) {
-        if (*t == ':')
+        if (*t == ':') {
+            groups[group] = static_cast<unsigned short>(value);
+            value = 0;
             group += t[1] == ':' ? ipv6_groups - colons : 1;
-        else
-            groups[group] = static_cast<unsigned short>(groups[group] * 16 + xdigit_value(*t));
+        } else {
+            value = value * 16 + xdigit_value(*t);
+        }
     }
-    memcpy(address, groups, sizeof groups);
+    groups[group] = static_cast<unsigned short>(value);
+    byte *out = static_cast<byte *>(address);
+    for (int g = 0; g < ipv6_groups; g++) {
+        out[2 * g] = static_cast<byte>(groups[g] >> 8);
+        out[2 * g + 1] = static_cast<byte>(groups[g]);
+    }
     return 1;
 }
 
