@@ -27,8 +27,12 @@ typedef struct __tinyrt_file FILE;
 #define SEEK_CUR 1
 #define SEEK_END 2
 
-/* Mode characters: r, w, a and +; the last of r, w, a decides. */
+/* Mode characters: r, w, a and +, the last of r, w, a deciding; x with w
+   or a fails on a file that exists (O_EXCL); e sets O_CLOEXEC. */
 FILE *fopen(const char *path, const char *mode);
+/* The handle of an open descriptor; a mode beginning with a sets
+   O_APPEND on it. */
+FILE *fdopen(int fd, const char *mode);
 /* Move the whole range unless end of file or an error comes first;
    interrupted calls are retried.  The result is the bytes moved. */
 size_t read_fully(void *buffer, size_t count, FILE *stream);
@@ -38,12 +42,13 @@ size_t fread(void *buffer, size_t size, size_t count, FILE *stream);
 size_t fwrite(const void *buffer, size_t size, size_t count, FILE *stream);
 int fgetc(FILE *stream);
 /* Reads one byte per call, so nothing after the newline leaves the
-   descriptor; null at end of file or on an error. */
+   descriptor; null when end of file or an error came before any byte. */
 char *fgets(char *buffer, int size, FILE *stream);
 int fputc(int c, FILE *stream);
 /* The bytes written, or EOF when not all of them were. */
 int fputs(const char *s, FILE *stream);
-/* The string, then the newline: two writes. */
+/* The string, then the newline: two writes; 1, or EOF when either
+   failed. */
 int puts(const char *s);
 int putchar(int c);
 
@@ -57,12 +62,6 @@ off_t lseek(int fd, off_t offset, int whence);
 static __inline__ int fileno(FILE *stream)
 {
     return (int)((unsigned long)stream - 1);
-}
-
-static __inline__ FILE *fdopen(int fd, const char *mode)
-{
-    (void)mode;
-    return (FILE *)(unsigned long)(fd + 1);
 }
 
 static __inline__ int fclose(FILE *stream)
@@ -110,7 +109,7 @@ static __inline__ int fseek(FILE *stream, long offset, int whence)
 static __inline__ long ftell(FILE *stream)
 {
     off_t at = ftello(stream);
-    if (at > 0x7fffffffLL) {
+    if (at > 0x7fffffffL) {
         errno = EOVERFLOW;
         return -1;
     }
@@ -136,14 +135,18 @@ int sprintf(char *buffer, const char *format, ...) __TINYRT_PRINTF(2, 3);
 int vasprintf(char **result, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
 int asprintf(char **result, const char *format, ...) __TINYRT_PRINTF(2, 3);
-/* One write of at most 32767 bytes; the result is the bytes written. */
+/* The whole text in one write (continued if the kernel takes part of
+   it); the result is its length, or -1 when it was not all written.  A
+   text of more than 32767 bytes is formatted again into a heap block;
+   without one nothing is written and the result is -1 (ENOMEM). */
 int vfprintf(FILE *stream, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
 int fprintf(FILE *stream, const char *format, ...) __TINYRT_PRINTF(2, 3);
 int vprintf(const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(1, 0);
 int printf(const char *format, ...) __TINYRT_PRINTF(1, 2);
-/* "prefix: text of errno" and a newline on stderr. */
+/* "prefix: text of errno" and a newline on stderr; a null or empty prefix
+   prints the text alone. */
 void perror(const char *prefix);
 
 /* Formatted input. */

@@ -153,10 +153,10 @@ struct ipv6_mreq {
 __TINYRT_BEGIN
 
 /* Network order is big-endian, and so is the machine: nothing to swap. */
-static inline uint32_t htonl(uint32_t host) { return host; }
-static inline uint16_t htons(uint16_t host) { return host; }
-static inline uint32_t ntohl(uint32_t net) { return net; }
-static inline uint16_t ntohs(uint16_t net) { return net; }
+static __inline__ uint32_t htonl(uint32_t host) { return host; }
+static __inline__ uint16_t htons(uint16_t host) { return host; }
+static __inline__ uint32_t ntohl(uint32_t net) { return net; }
+static __inline__ uint16_t ntohs(uint16_t net) { return net; }
 
 __TINYRT_END
 

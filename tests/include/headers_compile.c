@@ -8,10 +8,14 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <getopt.h>
 #include <grp.h>
 #include <inttypes.h>
+#include <libgen.h>
 #include <limits.h>
+#include <mntent.h>
 #include <netinet/in.h>
+#include <paths.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sched.h>
@@ -33,6 +37,7 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/random.h>
 #include <sys/reboot.h>
 #include <sys/resource.h>
 #include <sys/select.h>
@@ -40,11 +45,14 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/swap.h>
+#include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/times.h>
+#include <sys/ttydefaults.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <sys/un.h>
@@ -52,6 +60,7 @@
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <syslog.h>
+#include <termios.h>
 #include <time.h>
 #include <tinyrt.h>
 #include <tinyrt/parse.h>
@@ -184,6 +193,15 @@ ABI(SO_RCVLOWAT == 16 && SO_SNDLOWAT == 17 && SO_RCVTIMEO == 18 && SO_SNDTIMEO =
 ABI(SO_PASSCRED == 20 && SO_PEERCRED == 21 && SO_REUSEADDR == 2 && SOL_SOCKET == 1);
 ABI(MAP_NORESERVE == 0x40 && MAP_LOCKED == 0x80 && MAP_ANONYMOUS == 0x20);
 ABI(_IOC_SIZEBITS == 13 && _IOC_DIRSHIFT == 29);
+/* The terminal record, 44 bytes: the control characters before the line
+ * discipline on this machine; its requests by their numbers */
+ABI(sizeof(struct termios) == 44 && NCCS == 19);
+AT(struct termios, c_cc, 16);
+AT(struct termios, c_line, 35);
+AT(struct termios, c_ispeed, 36);
+ABI(TCGETS == _IOR('t', 19, struct termios) && TCSETS == _IOW('t', 20, struct termios));
+ABI(TCSETSW == _IOW('t', 21, struct termios) && TCSETSF == _IOW('t', 22, struct termios));
+ABI(TCFLSH == _IO('t', 31) && TIOCGPGRP == _IOR('t', 119, int) && TIOCSPGRP == _IOW('t', 118, int));
 ABI(TIOCGWINSZ == 0x40087468U && TIOCSWINSZ == 0x80087467U);
 ABI(FIONREAD == 0x4004667fU && FIONBIO == 0x8004667eU && FIOCLEX == 0x20006601U);
 ABI(BLKGETSIZE64 == 0x40041272U && BLKSSZGET == 0x20001268U);

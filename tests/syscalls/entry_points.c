@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 typedef long (*any_call)(long, long, long, long, long, long);
 
@@ -23,6 +24,13 @@ struct entry {
 
 static const struct entry entries[] = {
 #define SYSCALL(number, kernel_name, name) {#kernel_name, #name, (any_call)(void *)entry_##name},
+#include "../../syscalls/entry_points.def"
+#undef SYSCALL
+};
+
+/* Each line's number is the one sys/syscall.h gives its kernel name. */
+static const long numbers[][2] = {
+#define SYSCALL(number, kernel_name, name) {number, SYS_##kernel_name},
 #include "../../syscalls/entry_points.def"
 #undef SYSCALL
 };
@@ -47,7 +55,7 @@ static int named(const struct entry *e, const char *name)
 
 /* Made in a child, with arguments that let the call happen. */
 static const char *const in_child[] = {
-	"_exit", "fork", "vfork", "clone", "pause", "kernel_sigsuspend",
+	"_exit", "fork", "vfork", "clone", "pause", "kernel_rt_sigsuspend",
 };
 
 static int is_in_child(const struct entry *e)
@@ -99,7 +107,9 @@ int main(void)
 	mode_t mask = umask(022);
 	char mark[80], next[80];
 
-	CHECK_EQ(n, 135);
+	CHECK_EQ(n, 142);
+	for (i = 0; i < n; i++)
+		CHECK_EQ(numbers[i][0], numbers[i][1]);
 	for (i = 0; i < n; i++) {
 		const struct entry *e = &entries[i];
 		trace_mark(position_mark(mark, i));
