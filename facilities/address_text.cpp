@@ -77,11 +77,20 @@ char *inet_ntoa(struct in_addr address)
     return ntoa_buffer;
 }
 
+// Each part is read whole, so that one above 255 (or with a minus sign,
+// which the scanner applies by wrapping) is refused rather than cut to
+// its low byte: "1.2.3.256" is no address, and surely not 1.2.3.0.
 int inet_aton(const char *text, struct in_addr *address)
 {
-    byte b[4];
-    if (sscanf(text, "%hhu.%hhu.%hhu.%hhu", &b[0], &b[1], &b[2], &b[3]) != 4)
+    unsigned part[4];
+    if (sscanf(text, "%u.%u.%u.%u", &part[0], &part[1], &part[2], &part[3]) != 4)
         return 0;
+    byte b[4];
+    for (int i = 0; i < 4; i++) {
+        if (part[i] > 255)
+            return 0;
+        b[i] = static_cast<byte>(part[i]);
+    }
     memcpy(&address->s_addr, b, sizeof b);
     return 1;
 }
