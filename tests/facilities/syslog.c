@@ -79,6 +79,13 @@ static void unopenable_device(void)
 	long limit;
 	dup2(log_pipe[1], 2);
 	limit = descriptor_limit(3);
+	/* never log unless the device surely cannot be opened: the line would
+	 * go into this machine's kernel log */
+	if (limit < 0 || openat(AT_FDCWD, "/dev/null", O_RDONLY, 0) != -1) {
+		dup2(saved_err, 2);
+		CHECK(!"the descriptor limit holds");
+		return;
+	}
 	trace_mark("unopenable");
 	syslog(LOG_WARNING, "again");
 	syslog(LOG_WARNING, "again");
