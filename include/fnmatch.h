@@ -13,7 +13,7 @@
 /* A backslash is an ordinary character. */
 #define FNM_NOESCAPE 2
 /* A "." that starts the string is matched only by a literal "."; so is
-   one that follows only periods, or (with FNM_PATHNAME) only slashes.  A
+   one that follows nothing but periods and (with FNM_PATHNAME) slashes.  A
    "." after a later "/" is not protected. */
 #define FNM_PERIOD 4
 
