@@ -14,25 +14,25 @@ namespace {
 
 using transfer_call = ssize_t (*)(int fd, void *buffer, size_t count);
 
-// at_zero: what a call that moves nothing means (the end of the file for
-// a read, an error for a write).
-size_t transfer_fully(transfer_call call, char *buffer, size_t count, FILE *stream,
-                      unsigned char at_zero)
+inline __attribute__((always_inline)) size_t transfer_fully(transfer_call call, char *buffer, size_t count,
+                                                         FILE *stream)
 {
     int fd = fileno(stream);
     size_t total = 0;
     while (count) {
         ssize_t n = call(fd, buffer, count);
-        if (n == -1) {
+        if (__builtin_expect(n == -1, 0)) {
             if (errno != EINTR) {
-                stream_note(stream, stream_error);
+                stream_note(fd, stream_error);
                 break;
             }
             errno = 0;
             continue;
         }
-        if (n == 0) {
-            stream_note(stream, at_zero);
+        if (__builtin_expect(n == 0, 0)) {
+            // Nothing moved: the end of the file for a read, an error
+            // for a write.
+            stream_note(fd, call == read ? stream_end : stream_error);
             break;
         }
         buffer += n;
@@ -47,25 +47,29 @@ ssize_t write_call(int fd, void *buffer, size_t count)
     return write(fd, buffer, count);
 }
 
+// The byte pushed back onto the stream, if any, into buffer: 1 when
+// there was one.  Out of line, so that a read with nothing pushed back
+// anywhere pays one test.
+__attribute__((noinline, cold)) size_t take_pushed(char *buffer, size_t count, FILE *stream)
+{
+    return count && stream_take_pushed(stream, (unsigned char *)buffer);
+}
+
 } // namespace
 
 extern "C" {
 
 size_t read_fully(void *buffer, size_t count, FILE *stream)
 {
-    char *to = (char *)buffer;
     size_t pushed = 0;
-    if (stream_pushed_count && count && stream_take_pushed(stream, (unsigned char *)to)) {
-        pushed = 1;
-        to++;
-        count--;
-    }
-    return pushed + transfer_fully(read, to, count, stream, stream_end);
+    if (__builtin_expect(stream_pushed_count != 0, 0))
+        pushed = take_pushed((char *)buffer, count, stream);
+    return pushed + transfer_fully(read, (char *)buffer + pushed, count - pushed, stream);
 }
 
 size_t write_fully(const void *buffer, size_t count, FILE *stream)
 {
-    return transfer_fully(write_call, (char *)buffer, count, stream, stream_error);
+    return transfer_fully(write_call, (char *)buffer, count, stream);
 }
 
 }

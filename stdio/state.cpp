@@ -92,9 +92,9 @@ unsigned char flags_of(FILE *stream)
 
 extern "C" {
 
-void stream_note(FILE *stream, unsigned char flags)
+void stream_note(int fd, unsigned char flags)
 {
-    if (struct stream_state *s = find_or_add(descriptor(stream)))
+    if (struct stream_state *s = find_or_add(fd))
         s->flags |= flags;
 }
 

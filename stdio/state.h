@@ -27,9 +27,10 @@ extern unsigned int stream_state_count;
 extern unsigned int stream_state_room;
 extern unsigned int stream_pushed_count;
 
-// Sets flags for the stream's descriptor.  Without memory for a new
-// record the indicator is lost, as the transfer's result already tells.
-void stream_note(FILE *stream, unsigned char flags);
+// Sets flags for the descriptor.  Without room for a new record the
+// indicator is lost (after the first eight descriptors, which need no
+// heap).
+void stream_note(int fd, unsigned char flags);
 // Takes the pushed-back byte into *byte; false when there is none.
 bool stream_take_pushed(FILE *stream, unsigned char *byte);
 // Drops all of the descriptor's state: a new stream on it starts clear.
