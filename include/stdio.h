@@ -114,7 +114,7 @@ static __inline__ int fseek(FILE *stream, long offset, int whence)
 static __inline__ long ftell(FILE *stream)
 {
     off_t at = ftello(stream);
-    if (at > 0x7fffffffLL) {
+    if (at > 0x7fffffffL) {
         errno = EOVERFLOW;
         return -1;
     }
@@ -135,7 +135,10 @@ int sprintf(char *buffer, const char *format, ...) __TINYRT_PRINTF(2, 3);
 int vasprintf(char **result, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
 int asprintf(char **result, const char *format, ...) __TINYRT_PRINTF(2, 3);
-/* One write of at most 32767 bytes; the result is the bytes written. */
+/* The whole text in one write (continued if the kernel takes part of
+   it); the result is its length, or -1 when it was not all written.  A
+   text of more than 32767 bytes is formatted again into a heap block;
+   without one nothing is written and the result is -1 (ENOMEM). */
 int vfprintf(FILE *stream, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
 int fprintf(FILE *stream, const char *format, ...) __TINYRT_PRINTF(2, 3);

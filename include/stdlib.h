@@ -52,17 +52,54 @@ char *realpath(const char *path, char *resolved);
    base prefix even when no digit follows them. */
 int atoi(const char *s);
 long atol(const char *s);
-long long atoll(const char *s);
+__extension__ long long atoll(const char *s);
 long strtol(const char *s, char **end, int base);
 unsigned long strtoul(const char *s, char **end, int base);
-long long strtoll(const char *s, char **end, int base);
-unsigned long long strtoull(const char *s, char **end, int base);
+__extension__ long long strtoll(const char *s, char **end, int base);
+__extension__ unsigned long long strtoull(const char *s, char **end, int base);
+
+/* Pseudo-terminals. */
+/* A new master, opened read-write and not as the controlling terminal. */
+int getpt(void);
+int unlockpt(int master);
+/* The slave's path, in a static buffer that the next call overwrites. */
+char *ptsname(int master);
 
 /* The environment. */
+/* Lookups and removals act on the first entry of a name.  setenv and
+   putenv install heap copies, which are never freed: a pointer getenv
+   returned stays valid after its entry is replaced or removed.  -1 with
+   EINVAL for a name that is empty or holds '=' (putenv: a string
+   without '='). */
+char *getenv(const char *name);
+int setenv(const char *name, const char *value, int overwrite);
+int putenv(char *string);
+int unsetenv(const char *name);
+int clearenv(void);
 
 /* Program execution. */
+/* /bin/sh -c command, waited for, with SIGINT and SIGQUIT ignored and
+   SIGCHLD blocked meanwhile.  The wait status (127 as the exit code when
+   the shell did not start), or -1 when no child was made or the wait
+   failed. */
+int system(const char *command);
 
 /* Sorting, searching and random numbers. */
+/* A comb sort: in place, not stable. */
+void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *));
+/* compar(key, element). */
+void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
+              int (*compar)(const void *, const void *));
+/* The 48-bit generator: lrand48 and nrand48 in [0, 2^31), mrand48 and
+   jrand48 in [-2^31, 2^31); the first two of each pair on the library's
+   state (0 until seeded), the others on the caller's. */
+long lrand48(void);
+long mrand48(void);
+long nrand48(unsigned short xsubi[3]);
+long jrand48(unsigned short xsubi[3]);
+void srand48(long seedval);
+/* The state before the call, in a copy the next call overwrites. */
+unsigned short *seed48(unsigned short seed16v[3]);
 
 __TINYRT_END
 

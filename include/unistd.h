@@ -51,6 +51,29 @@ unsigned int alarm(unsigned int seconds);
 unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
 
+/* Program execution: the exec family returns only on failure, with -1.
+   The p forms search PATH (default "/bin:/usr/bin:.") when the file name
+   holds no '/'; the l forms take the arguments as a list that ends with a
+   null pointer, followed by the environment for the e forms. */
+int execv(const char *path, char *const argv[]);
+int execvp(const char *file, char *const argv[]);
+int execvpe(const char *file, char *const argv[], char *const envp[]);
+int execl(const char *path, const char *arg0, ...);
+int execle(const char *path, const char *arg0, ...);
+int execlp(const char *file, const char *arg0, ...);
+int execlpe(const char *file, const char *arg0, ...);
+/* Changes to / (unless nochdir) and points 0, 1 and 2 at /dev/null
+   (unless noclose), then forks: the caller ends with status 0 and the
+   child returns setsid's result. */
+int daemon(int nochdir, int noclose);
+
+/* Option parsing in the strict form: the first non-option ends the scan,
+   nothing is reordered and nothing is printed.  optind reads 0 before the
+   first call. */
+extern char *optarg;
+extern int optind, optopt;
+int getopt(int argc, char *const argv[], const char *optstring);
+
 /* Credentials */
 uid_t getuid(void);
 uid_t geteuid(void);
@@ -99,6 +122,7 @@ int close(int fd);
 int dup(int fd);
 int dup2(int fd, int newfd);
 int pipe(int fds[2]);
+int isatty(int fd); /* never changes errno */
 int fsync(int fd);
 int fdatasync(int fd);
 int ftruncate(int fd, off_t length);

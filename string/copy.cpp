@@ -1,13 +1,39 @@
-// Copying and appending strings, one byte per step.
+// Copying and appending strings, one byte per step (string/byte_step.h).
 #include <string.h>
+
+#include "string/byte_step.h"
+
+using namespace byte_step;
+
+namespace {
+// The bytes of src before its terminator, at most n of them, copied to
+// dst; returns the end of the copy in dst.
+char *copy_at_most(char *dst, const char *src, size_t n)
+{
+    byte *d = before(dst);
+    const byte *s = before(src);
+    if (n)
+        do {
+            const unsigned c = whole(*++s);
+            if (!c)
+                return reinterpret_cast<char *>(d + 1);
+            *++d = static_cast<byte>(c);
+        } while (--n);
+    return reinterpret_cast<char *>(d + 1);
+}
+} // namespace
 
 extern "C" {
 
 char *strcpy(char *dst, const char *src)
 {
-    size_t i = 0;
-    while ((dst[i] = src[i]))
-        i++;
+    byte *d = before(dst);
+    const byte *s = before(src);
+    unsigned c;
+    do {
+        c = whole(*++s);
+        *++d = static_cast<byte>(c);
+    } while (c);
     return dst;
 }
 
@@ -15,11 +41,8 @@ char *strcpy(char *dst, const char *src)
 // dst gets no terminator.
 char *strncpy(char *dst, const char *src, size_t n)
 {
-    size_t i = 0;
-    for (; i < n && src[i]; i++)
-        dst[i] = src[i];
-    for (; i < n; i++)
-        dst[i] = 0;
+    char *end = copy_at_most(dst, src, n);
+    memset(end, 0, n - static_cast<size_t>(end - dst));
     return dst;
 }
 
@@ -32,11 +55,7 @@ char *strcat(char *dst, const char *src)
 // At most n bytes of src, then a terminator: n + 1 bytes at the most.
 char *strncat(char *dst, const char *src, size_t n)
 {
-    char *d = strchr(dst, 0);
-    size_t i = 0;
-    for (; i < n && src[i]; i++)
-        d[i] = src[i];
-    d[i] = 0;
+    *copy_at_most(strchr(dst, 0), src, n) = 0;
     return dst;
 }
 

@@ -35,6 +35,6 @@ typedef unsigned long u_long;
 typedef __UINT8_TYPE__ u_int8_t;
 typedef __UINT16_TYPE__ u_int16_t;
 typedef __UINT32_TYPE__ u_int32_t;
-typedef __UINT64_TYPE__ u_int64_t;
+__extension__ typedef __UINT64_TYPE__ u_int64_t;
 
 #endif

@@ -55,7 +55,7 @@ typedef __INTPTR_TYPE__ intptr_t;
 typedef __INT8_TYPE__ int8_t;
 typedef __INT16_TYPE__ int16_t;
 typedef __INT32_TYPE__ int32_t;
-typedef __INT64_TYPE__ int64_t;
+__extension__ typedef __INT64_TYPE__ int64_t;
 #endif
 
 #if defined(__TINYRT_NEED_uintN_t) && !defined(__TINYRT_HAVE_uintN_t)
@@ -63,12 +63,12 @@ typedef __INT64_TYPE__ int64_t;
 typedef __UINT8_TYPE__ uint8_t;
 typedef __UINT16_TYPE__ uint16_t;
 typedef __UINT32_TYPE__ uint32_t;
-typedef __UINT64_TYPE__ uint64_t;
+__extension__ typedef __UINT64_TYPE__ uint64_t;
 #endif
 
 #if defined(__TINYRT_NEED_off_t) && !defined(__TINYRT_HAVE_off_t)
 #define __TINYRT_HAVE_off_t
-typedef long long off_t;
+__extension__ typedef long long off_t;
 #endif
 
 #if defined(__TINYRT_NEED_pid_t) && !defined(__TINYRT_HAVE_pid_t)
@@ -103,7 +103,7 @@ typedef unsigned int dev_t;
 
 #if defined(__TINYRT_NEED_ino_t) && !defined(__TINYRT_HAVE_ino_t)
 #define __TINYRT_HAVE_ino_t
-typedef unsigned long long ino_t;
+__extension__ typedef unsigned long long ino_t;
 #endif
 
 #if defined(__TINYRT_NEED_nlink_t) && !defined(__TINYRT_HAVE_nlink_t)
@@ -118,13 +118,13 @@ typedef long blksize_t;
 
 #if defined(__TINYRT_NEED_blkcnt_t) && !defined(__TINYRT_HAVE_blkcnt_t)
 #define __TINYRT_HAVE_blkcnt_t
-typedef long long blkcnt_t;
+__extension__ typedef long long blkcnt_t;
 #endif
 
 #if defined(__TINYRT_NEED_fsblkcnt_t) && !defined(__TINYRT_HAVE_fsblkcnt_t)
 #define __TINYRT_HAVE_fsblkcnt_t
-typedef unsigned long long fsblkcnt_t;
-typedef unsigned long long fsfilcnt_t;
+__extension__ typedef unsigned long long fsblkcnt_t;
+__extension__ typedef unsigned long long fsfilcnt_t;
 #endif
 
 #if defined(__TINYRT_NEED_time_t) && !defined(__TINYRT_HAVE_time_t)

@@ -2,9 +2,14 @@
  * the records and constants that the kernel reads or fills have the sizes,
  * offsets and values of the 32-bit PowerPC kernel ABI. */
 #include <assert.h>
+#include <arpa/inet.h>
 #include <ctype.h>
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <fnmatch.h>
+#include <getopt.h>
+#include <grp.h>
 #include <inttypes.h>
 #include <libgen.h>
 #include <limits.h>
@@ -12,6 +17,7 @@
 #include <netinet/in.h>
 #include <paths.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <setjmp.h>
 #include <signal.h>
@@ -53,6 +59,7 @@
 #include <sys/utsname.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
+#include <syslog.h>
 #include <termios.h>
 #include <time.h>
 #include <tinyrt.h>
@@ -153,6 +160,19 @@ ABI(sizeof(struct cmsghdr) == 12 && CMSG_LEN(4) == 16 && CMSG_SPACE(1) == 16);
 ABI(sizeof(struct sockaddr) == 16 && sizeof(struct sockaddr_in) == 16);
 ABI(sizeof(struct sockaddr_in6) == 28 && sizeof(struct sockaddr_storage) == 128);
 ABI(sizeof(struct sockaddr_un) == 110);
+
+/* The kernel's 64-bit directory record, as readdir hands it out */
+AT(struct dirent, d_ino, 0);
+AT(struct dirent, d_off, 8);
+AT(struct dirent, d_reclen, 16);
+AT(struct dirent, d_type, 18);
+AT(struct dirent, d_name, 19);
+ABI(sizeof(((struct dirent *)0)->d_ino) == 8 && sizeof(((struct dirent *)0)->d_reclen) == 2);
+ABI(sizeof(struct passwd) == 28 && sizeof(struct group) == 16);
+AT(struct passwd, pw_uid, 8);
+AT(struct passwd, pw_shell, 24);
+AT(struct group, gr_mem, 12);
+ABI(sizeof(struct in_addr) == 4 && sizeof(struct in6_addr) == 16);
 AT(struct sockaddr_in, sin_port, 2);
 AT(struct sockaddr_in, sin_addr, 4);
 AT(struct sockaddr_in6, sin6_addr, 8);
@@ -187,6 +207,9 @@ ABI(FIONREAD == 0x4004667fU && FIONBIO == 0x8004667eU && FIOCLEX == 0x20006601U)
 ABI(BLKGETSIZE64 == 0x40041272U && BLKSSZGET == 0x20001268U);
 ABI(LINUX_REBOOT_MAGIC1 == 0xfee1deadU && LINUX_REBOOT_MAGIC2 == 0x28121969);
 ABI(RB_POWER_OFF == 0x4321fedc && RB_AUTOBOOT == 0x01234567);
+ABI(LOG_PID == 0x01 && LOG_PERROR == 0x20 && LOG_DAEMON == 24 && LOG_INFO == 6);
+ABI(FNM_PATHNAME == 1 && FNM_NOESCAPE == 2 && FNM_PERIOD == 4 && FNM_NOMATCH == 1);
+ABI(DT_DIR == 4 && DT_REG == 8 && AF_INET == 2 && AF_INET6 == 10);
 
 /* Device numbers, in the kernel's 32-bit form */
 ABI(makedev(8, 1) == 0x801 && makedev(0x123, 0x45678) == 0x45612378U);

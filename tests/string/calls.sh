@@ -36,7 +36,7 @@ done <<'END'
 # routine      the routines it may call (patterns; a library-internal
 #               helper by its mangled name)
 memcpy
-memmove
+memmove        memcpy
 memset
 bzero          memset
 memcmp
@@ -48,13 +48,13 @@ mem_exchange
 strlen
 strnlen
 strcpy
-strncpy
+strncpy        _Z*copy_at_most* memset
 strcat         strchr strcpy
-strncat        strchr
+strncat        strchr _Z*copy_at_most*
 strlcpy
 strlcat        strnlen strlen
-strcmp         _Z*compare*
-strncmp        _Z*compare*
+strcmp
+strncmp
 strcasecmp     _Z*compare*
 strncasecmp    _Z*compare*
 strchr

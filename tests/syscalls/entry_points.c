@@ -55,7 +55,7 @@ static int named(const struct entry *e, const char *name)
 
 /* Made in a child, with arguments that let the call happen. */
 static const char *const in_child[] = {
-	"_exit", "fork", "vfork", "clone", "pause", "kernel_sigsuspend",
+	"_exit", "fork", "vfork", "clone", "pause", "kernel_rt_sigsuspend",
 };
 
 static int is_in_child(const struct entry *e)
