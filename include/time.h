@@ -54,8 +54,7 @@ extern int daylight;
 void tzset(void);
 
 /* The _r forms fill the caller's record; the others a static one that
-   the next call overwrites.  Null with EOVERFLOW when the year does not
-   fit an int. */
+   the next call overwrites.  Every time_t converts: none fails. */
 struct tm *gmtime_r(const time_t *t, struct tm *result);
 struct tm *localtime_r(const time_t *t, struct tm *result);
 struct tm *gmtime(const time_t *t);
