@@ -114,6 +114,19 @@ ssize_t splice(int fd_in, off_t *offset_in, int fd_out, off_t *offset_out, size_
                unsigned int flags);
 ssize_t tee(int fd_in, int fd_out, size_t length, unsigned int flags);
 
+/* Space for a file: fallocate is the kernel's call (-1 with errno), with
+   the FALLOC_FL_* modes; posix_fallocate allocates plainly and returns
+   the error number itself, 0 on success, leaving errno alone. */
+#define FALLOC_FL_KEEP_SIZE 0x01
+#define FALLOC_FL_PUNCH_HOLE 0x02
+#define FALLOC_FL_COLLAPSE_RANGE 0x08
+#define FALLOC_FL_ZERO_RANGE 0x10
+#define FALLOC_FL_INSERT_RANGE 0x20
+int fallocate(int fd, int mode, off_t offset, off_t length);
+int posix_fallocate(int fd, off_t offset, off_t length);
+/* Starts reading a file's range into the page cache and returns. */
+ssize_t readahead(int fd, off_t offset, size_t count);
+
 __TINYRT_END
 
 #endif

@@ -56,6 +56,9 @@ __TINYRT_BEGIN
 int clone(unsigned long flags, void *stack, int *parent_tid, void *tls, int *child_tid);
 int sched_setscheduler(pid_t pid, int policy, const struct sched_param *param);
 int sched_yield(void);
+/* Moves the calling process into new namespaces (CLONE_NEW*) or gives it
+   its own copy of what it shares (CLONE_FILES, CLONE_FS). */
+int unshare(int flags);
 
 __TINYRT_END
 

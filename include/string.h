@@ -24,6 +24,14 @@ void *memccpy(void *dst, const void *src, int c, size_t n);
 void *memmem(const void *haystack, size_t haystack_length, const void *needle,
              size_t needle_length);
 
+/* Copies and a search that return where they ended: stpcpy the
+   terminator it wrote, stpncpy the first zero it wrote (dst + n when
+   none), mempcpy dst + n, strchrnul the terminator when c is absent. */
+char *stpcpy(char *dst, const char *src);
+char *stpncpy(char *dst, const char *src, size_t n);
+void *mempcpy(void *dst, const void *src, size_t n);
+char *strchrnul(const char *s, int c);
+
 /* Strings. */
 /* Bytes are compared and searched as unsigned char, as for the blocks. */
 size_t strlen(const char *s);
@@ -56,6 +64,8 @@ char *strpbrk(const char *s, const char *set);
 char *strsep(char **sp, const char *delim);
 /* Skips empty tokens; one scan at a time for the whole process. */
 char *strtok(char *s, const char *delim);
+/* strtok with the place kept in *cursor, so scans may interleave. */
+char *strtok_r(char *s, const char *delim, char **cursor);
 
 /* Error and signal texts. */
 /* Indexed by number; a null entry has no text of its own. */

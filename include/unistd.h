@@ -12,6 +12,10 @@
 #define __TINYRT_NEED_useconds_t
 #include <tinyrt/types.h>
 
+/* The revision of POSIX whose interfaces, where the library offers one,
+   it follows; what it does not offer is not declared. */
+#define _POSIX_VERSION 200809L
+
 #define STDIN_FILENO 0
 #define STDOUT_FILENO 1
 #define STDERR_FILENO 2
@@ -122,6 +126,7 @@ int close(int fd);
 int dup(int fd);
 int dup2(int fd, int newfd);
 int pipe(int fds[2]);
+int isatty(int fd); /* never changes errno */
 int fsync(int fd);
 int fdatasync(int fd);
 int ftruncate(int fd, off_t length);
@@ -130,6 +135,75 @@ void sync(void);
 /* Program break */
 int brk(void *end);
 void *sbrk(intptr_t increment);
+
+/* Any kernel call by its number (sys/syscall.h), with up to six word
+   arguments: -1 with errno on failure, like every entry point. */
+long syscall(long number, ...);
+
+/* Limits and options of the system, of a file and of its file system.
+   -1 with errno EINVAL for a name not listed here; -1 with errno as it
+   was for a limit that does not exist or an option not offered. */
+#define _SC_ARG_MAX 0
+#define _SC_CHILD_MAX 1
+#define _SC_CLK_TCK 2
+#define _SC_NGROUPS_MAX 3
+#define _SC_OPEN_MAX 4
+#define _SC_STREAM_MAX 5
+#define _SC_TZNAME_MAX 6
+#define _SC_JOB_CONTROL 7
+#define _SC_SAVED_IDS 8
+#define _SC_VERSION 9
+#define _SC_PAGESIZE 10
+#define _SC_PAGE_SIZE _SC_PAGESIZE
+#define _SC_LINE_MAX 11
+#define _SC_HOST_NAME_MAX 12
+#define _SC_LOGIN_NAME_MAX 13
+#define _SC_TTY_NAME_MAX 14
+#define _SC_SYMLOOP_MAX 15
+#define _SC_IOV_MAX 16
+#define _SC_NPROCESSORS_CONF 17
+#define _SC_NPROCESSORS_ONLN 18
+#define _SC_PHYS_PAGES 19
+#define _SC_AVPHYS_PAGES 20
+#define _SC_RE_DUP_MAX 21
+#define _SC_GETPW_R_SIZE_MAX 22
+#define _SC_GETGR_R_SIZE_MAX 23
+#define _SC_THREADS 24
+#define _SC_MONOTONIC_CLOCK 25
+#define _SC_TIMERS 26
+#define _SC_2_VERSION 27
+
+#define _PC_LINK_MAX 0
+#define _PC_MAX_CANON 1
+#define _PC_MAX_INPUT 2
+#define _PC_NAME_MAX 3
+#define _PC_PATH_MAX 4
+#define _PC_PIPE_BUF 5
+#define _PC_CHOWN_RESTRICTED 6
+#define _PC_NO_TRUNC 7
+#define _PC_VDISABLE 8
+#define _PC_FILESIZEBITS 9
+#define _PC_SYMLINK_MAX 10
+
+#define _POSIX_VERSION 200809L
+#define _POSIX2_VERSION 200809L
+#define _POSIX_JOB_CONTROL 1
+#define _POSIX_SAVED_IDS 1
+#define _POSIX_VDISABLE '\0'
+
+long sysconf(int name);
+long pathconf(const char *path, int name);
+long fpathconf(int fd, int name);
+
+/* The terminal's path in /dev: ttyname's in a static buffer, which the
+   next call overwrites; ttyname_r returns 0 or the error number (ENOTTY,
+   ERANGE). */
+char *ttyname(int fd);
+int ttyname_r(int fd, char *buffer, size_t size);
+
+/* The terminal's foreground process group. */
+pid_t tcgetpgrp(int fd);
+int tcsetpgrp(int fd, pid_t pgrp);
 
 /* The system */
 int gethostname(char *name, size_t length);

@@ -3,14 +3,31 @@
 #include <fcntl.h>
 #include <stdio.h>
 
+#include "stdio/state.h"
+
 static_assert((O_WRONLY | O_CREAT | O_TRUNC) == 577 && (O_WRONLY | O_CREAT | O_APPEND) == 1089);
 
-extern "C" FILE *fopen(const char *path, const char *mode)
+namespace {
+// A new stream starts with its indicators clear and nothing pushed back,
+// whatever a stream on the same descriptor number left.
+FILE *handle_of(int fd)
 {
-    // The last of r, w and a decides; + anywhere makes it read and write.
-    // Any other character (b, t, ...) means nothing here.
-    int flags = O_RDONLY;
-    bool update = false;
+    if (fd >= 0)
+        stream_forget(fd);
+    return (FILE *)(unsigned long)(fd + 1);
+}
+} // namespace
+
+extern "C" {
+
+FILE *fopen(const char *path, const char *mode)
+{
+    // The last of r, w and a decides; + anywhere makes it read and write;
+    // x makes w or a fail on a file that is already there (never
+    // truncating it), and e closes the descriptor across exec.  Any other
+    // character (b, t, ...) means nothing here.
+    int flags = O_RDONLY, extra = 0;
+    bool update = false, exclusive = false;
     for (; *mode; mode++) {
         switch (*mode) {
         case 'r':
@@ -25,9 +42,34 @@ extern "C" FILE *fopen(const char *path, const char *mode)
         case '+':
             update = true;
             break;
+        case 'x':
+            exclusive = true;
+            break;
+        case 'e':
+            extra |= O_CLOEXEC;
+            break;
         }
     }
     if (update)
         flags = (flags & ~O_ACCMODE) | O_RDWR;
-    return fdopen(open(path, flags, 0666), mode);
+    if (exclusive && (flags & O_CREAT))
+        flags |= O_EXCL;
+    return handle_of(open(path, flags | extra, 0666));
+}
+
+// A stream over a descriptor the caller already has.  Only "a" asks for
+// something of the descriptor: that every write goes to the end, as it
+// would after fopen; its other status flags stay as they are.
+FILE *fdopen(int fd, const char *mode)
+{
+    if (*mode == 'a') {
+        int status = fcntl(fd, F_GETFL);
+        if (status < 0)
+            return nullptr;
+        if (!(status & O_APPEND) && fcntl(fd, F_SETFL, status | O_APPEND) < 0)
+            return nullptr;
+    }
+    return handle_of(fd);
+}
+
 }

@@ -11,8 +11,10 @@ char *fgets(char *buffer, int size, FILE *stream)
     for (; size > 1; size--) {
         int c = fgetc(stream);
         if (c == EOF) {
+            // A last line without its newline is still a line; only
+            // nothing at all before end of file or an error is none.
             *at = 0;
-            return nullptr;
+            return at == buffer ? nullptr : buffer;
         }
         *at++ = (char)c;
         if (c == '\n')
@@ -30,12 +32,13 @@ int fputs(const char *s, FILE *stream)
     return write_fully(s, n, stream) == n ? (int)n : EOF;
 }
 
-// The string and the newline are two writes.
+// The string and the newline are two writes; a newline that was not
+// written fails the call as the string would.
 int puts(const char *s)
 {
-    if (fputs(s, stdout) < 0)
+    if (fputs(s, stdout) < 0 || write_fully("\n", 1, stdout) != 1)
         return EOF;
-    return (int)write_fully("\n", 1, stdout);
+    return 1;
 }
 
 }

@@ -22,6 +22,11 @@
 #define SYSCALL(number, kernel_name, name) entry_point name, number
 #include "entry_points.def"
 
+	/* C's name for ending the process at once: the same stub as _exit. */
+	.globl	_Exit
+	.type	_Exit, @function
+	.set	_Exit, _exit
+
 	.section .text.syscalls,"ax",@progbits
 	.globl	syscall_fail
 	.type	syscall_fail, @function

@@ -3,21 +3,11 @@
 
 #include <tinyrt/header.h>
 
-/* Actions of the kernel log control call. */
-#define SYSLOG_ACTION_CLOSE 0
-#define SYSLOG_ACTION_OPEN 1
-#define SYSLOG_ACTION_READ 2
-#define SYSLOG_ACTION_READ_ALL 3
-#define SYSLOG_ACTION_READ_CLEAR 4
-#define SYSLOG_ACTION_CLEAR 5
-#define SYSLOG_ACTION_CONSOLE_OFF 6
-#define SYSLOG_ACTION_CONSOLE_ON 7
-#define SYSLOG_ACTION_CONSOLE_LEVEL 8
-#define SYSLOG_ACTION_SIZE_UNREAD 9
-#define SYSLOG_ACTION_SIZE_BUFFER 10
-
 __TINYRT_BEGIN
 
+/* The kernel log control call.  The action numbers (0 close to 10 buffer
+   size) are the kernel's; the header names none of them, so that a
+   program may name them itself, in an enum or as macros. */
 int klogctl(int action, char *buffer, int length);
 
 __TINYRT_END

@@ -94,6 +94,14 @@ int mknod(const char *path, mode_t mode, dev_t dev);
 int mknodat(int dirfd, const char *path, mode_t mode, dev_t dev);
 mode_t umask(mode_t mask);
 
+/* Access and modification times to the nanosecond: times[0] and
+   times[1], or now for both when times is null; a tv_nsec of UTIME_NOW
+   takes the current time, UTIME_OMIT leaves that time as it is. */
+#define UTIME_NOW ((1L << 30) - 1L)
+#define UTIME_OMIT ((1L << 30) - 2L)
+int utimensat(int dirfd, const char *path, const struct timespec times[2], int flags);
+int futimens(int fd, const struct timespec times[2]);
+
 __TINYRT_END
 
 #endif

@@ -21,6 +21,7 @@
 #define __TINYRT_NEED_suseconds_t
 #define __TINYRT_NEED_useconds_t
 #define __TINYRT_NEED_clock_t
+#define __TINYRT_NEED_clockid_t
 #include <tinyrt/types.h>
 
 /* off_t is 64 bits throughout, so the large-file names are the same type. */
@@ -35,6 +36,6 @@ typedef unsigned long u_long;
 typedef __UINT8_TYPE__ u_int8_t;
 typedef __UINT16_TYPE__ u_int16_t;
 typedef __UINT32_TYPE__ u_int32_t;
-typedef __UINT64_TYPE__ u_int64_t;
+__extension__ typedef __UINT64_TYPE__ u_int64_t;
 
 #endif

@@ -1,5 +1,6 @@
 /* Reading from a stream: fgets takes one byte per read, so nothing after
- * the newline leaves the descriptor; its sizes 0 and 1 read nothing;
+ * the newline leaves the descriptor; a last line without a newline is a
+ * line, and null means nothing was read; its sizes 0 and 1 read nothing;
  * fread counts whole items; fgetc gives 0xFF as 255 and end of file as
  * EOF.  The input is a pipe holding the bytes, its writer closed. */
 #include "harness.h"
@@ -35,7 +36,9 @@ static void line_reads(void)
 		int reads;
 	} cases[] = {
 		{"ab\nc", 4, 10, 1, "ab\n", "c", 3},
-		{"ab", 2, 10, 0, "ab", "", 3},
+		{"ab", 2, 10, 1, "ab", "", 3},
+		{"z", 1, 2, 1, "z", "", 1},
+		{"z", 1, 3, 1, "z", "", 2},
 		{"", 0, 10, 0, "", "", 1},
 		{"abcdef", 6, 4, 1, "abc", "def", 3},
 		{"abc\n", 4, 4, 1, "abc", "\n", 3},
@@ -118,6 +121,7 @@ static void items_and_bytes(void)
 	close(fd);
 
 	/* A descriptor that cannot be read gives EOF and null too. */
+	h_copy(buf, "##", 2);
 	f = fdopen(fd, "r");
 	CHECK_EQ(fgetc(f), EOF);
 	CHECK(fgets(buf, sizeof buf, f) == 0);

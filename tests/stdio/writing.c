@@ -1,6 +1,7 @@
 /* Writing to a stream: fputc and putchar write the low 8 bits and return
- * them as 0..255; puts is the string and the newline in two writes, and
- * no newline when the string could not be written; fputs returns the
+ * them as 0..255; puts is the string and the newline in two writes, no
+ * newline when the string could not be written, and EOF when the newline
+ * could not; fputs returns the
  * count or EOF; fwrite counts whole items.  Standard output is moved onto
  * a pipe while the checks look at what arrives. */
 #include "harness.h"
@@ -17,6 +18,24 @@ static void catch_stdout(void)
 	saved_stdout = dup(1);
 	dup2(out_pipe[1], 1);
 	close(out_pipe[1]);
+}
+
+/* A pipe on descriptor 1 that takes `room` more bytes and then refuses
+ * (non-blocking, EAGAIN); what it holds is left for take_stdout. */
+static void catch_stdout_with_room(size_t room)
+{
+	static char fill[4096];
+	long size;
+	catch_stdout();
+	fcntl(1, F_SETPIPE_SZ, 4096);
+	size = fcntl(1, F_GETPIPE_SZ);
+	fcntl(1, F_SETFL, O_NONBLOCK);
+	CHECK(size >= 4096);
+	while (size > (long)room) {
+		long n = size - (long)room > (long)sizeof fill ? (long)sizeof fill : size - (long)room;
+		CHECK_EQ(write(1, fill, (size_t)n), n);
+		size -= n;
+	}
 }
 
 /* Put descriptor 1 back; what the pipe got goes into buf. */
@@ -91,5 +110,12 @@ int main(void)
 	close(saved_stdout);
 	if (trace_available())
 		CHECK_TRACE(trace_between("closed", "closed-end"), "write(", 1);
+
+	/* Room for the string but not its newline: the call fails. */
+	catch_stdout_with_room(2);
+	errno = 0;
+	CHECK_EQ(puts("hi"), EOF);
+	CHECK_EQ(errno, EAGAIN);
+	take_stdout(buf, sizeof buf);
 	return test_end();
 }

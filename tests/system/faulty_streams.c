@@ -71,7 +71,8 @@ static void failures_end_the_transfer(void)
 		arm(1, error);
 		CHECK_EQ(fputs("hello", stream), EOF);
 		arm(1, error);
-		CHECK_EQ(fprintf(stream, "%s", "hello"), 2);
+		CHECK_EQ(fprintf(stream, "%s", "hello"), -1);
+		CHECK_EQ(errno, error);
 		arm(1, error);
 		CHECK_EQ(fwrite("hello", 2, 2, stream), 1); /* the partial item is not counted */
 		arm(0, error);
@@ -81,7 +82,8 @@ static void failures_end_the_transfer(void)
 }
 
 /* On the standard streams: puts writes the string and the newline in two
- * calls and leaves the newline out when the string did not get through;
+ * calls, leaves the newline out when the string did not get through, and
+ * fails when the newline did not;
  * perror's line goes out in one call, continued when cut short. */
 static void standard_streams(void)
 {
@@ -91,9 +93,11 @@ static void standard_streams(void)
 	CHECK_EQ(puts("line"), 1);
 	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 0, 1, EIO);
 	CHECK_EQ(puts("lost"), EOF);
+	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 1, 1, EIO);
+	CHECK_EQ(puts("half"), EOF);
 	dup2(saved_out, 1);
 	close(saved_out);
-	CHECK_FAULTY_LOG(fd, "w4:line=4\nw1:\n=1\nw4:lost=-5\n");
+	CHECK_FAULTY_LOG(fd, "w4:line=4\nw1:\n=1\nw4:lost=-5\nw4:half=4\nw1:\n=-5\n");
 
 	CHECK_EQ(ioctl(fd, FAULTY_SET_WRITE_LIMIT, 8), 0);
 	CHECK_EQ(dup2(fd, 2), 2);
@@ -135,6 +139,16 @@ static void reads(void)
 	CHECK_EQ(errno, EIO);
 	CHECK_EQ(fgetc(stream), EOF);
 	CHECK_FAULTY_LOG(fd, "r6=2\nr4=-5\nr1=-5\n");
+	/* fgets: the bytes before the error are a line; none are not */
+	CHECK_EQ(ioctl(fd, FAULTY_RESET), 0);
+	faulty_read_data(fd, "ab\n", 3);
+	faulty_fail(fd, FAULTY_SET_READ_FAULT, 2, FAULTY_FOREVER, EIO);
+	CHECK(fgets(buf, sizeof buf, stream) == buf);
+	CHECK_STR(buf, "ab");
+	CHECK(fgets(buf, sizeof buf, stream) == 0);
+	CHECK_EQ(buf[0], 0);
+	CHECK_EQ(errno, EIO);
+	CHECK_FAULTY_LOG(fd, "r1=1\nr1=1\nr1=-5\nr1=-5\n");
 }
 
 int main(void)

@@ -1,8 +1,15 @@
 /* klogctl reads the kernel's log: its size, the whole log with the
  * kernel's banner, and a line this test writes through /dev/kmsg; actions
- * and lengths the kernel does not take are refused. */
+ * and lengths the kernel does not take are refused.  The program names
+ * the actions in an enum of its own, as a dmesg does. */
 #include "system.h"
 #include <sys/klog.h>
+
+enum {
+	SYSLOG_ACTION_READ_ALL = 3,
+	SYSLOG_ACTION_SIZE_UNREAD = 9,
+	SYSLOG_ACTION_SIZE_BUFFER = 10,
+};
 
 static char log_text[1 << 20];
 
