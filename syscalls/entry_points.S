@@ -22,6 +22,21 @@
 #define SYSCALL(number, kernel_name, name) entry_point name, number
 #include "entry_points.def"
 
+/* The large-file names of the calls whose records and offsets are 64-bit
+   already: the same entry points under a second name. */
+	.macro	same_entry_point name, as
+	.globl	\name
+	.type	\name, @function
+	.set	\name, \as
+	.endm
+	same_entry_point stat64, stat
+	same_entry_point lstat64, lstat
+	same_entry_point fstat64, fstat
+	same_entry_point fstatat64, fstatat
+	same_entry_point ftruncate64, ftruncate
+	same_entry_point pread64, pread
+	same_entry_point pwrite64, pwrite
+
 	.section .text.syscalls,"ax",@progbits
 	.globl	syscall_fail
 	.type	syscall_fail, @function
