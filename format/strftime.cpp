@@ -50,9 +50,14 @@ struct output {
         char digits[24];
         int n = 0;
         unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
-        do
+        // 64-bit division is a slow helper here: only for what 32 bits
+        // cannot hold.
+        for (; u > 0xffffffffULL; u /= 10)
             digits[n++] = (char)('0' + u % 10);
-        while (u /= 10);
+        unsigned long w = (unsigned long)u;
+        do
+            digits[n++] = (char)('0' + w % 10);
+        while (w /= 10);
         if (v < 0)
             put('-');
         for (int i = n; i < width; i++)

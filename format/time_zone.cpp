@@ -97,10 +97,7 @@ void tzset(void)
 struct tm *localtime_r(const time_t *t, struct tm *result)
 {
     tzset();
-    if (!calendar::to_fields(*t, -timezone, zone_name, result)) {
-        errno = EOVERFLOW;
-        return nullptr;
-    }
+    calendar::to_fields(*t, -timezone, zone_name, result);
     return result;
 }
 
@@ -119,7 +116,7 @@ time_t mktime(struct tm *tm)
         errno = EOVERFLOW;
         return -1;
     }
-    calendar::to_fields(t, -timezone, zone_name, tm);
+    calendar::to_fields((time_t)t, -timezone, zone_name, tm);
     return (time_t)t;
 }
 

@@ -21,6 +21,9 @@
 #if defined(__TINYRT_NEED_struct_iovec)
 #define __TINYRT_NEED_size_t
 #endif
+#if defined(__TINYRT_NEED_off64_t)
+#define __TINYRT_NEED_off_t
+#endif
 
 #if defined(__TINYRT_NEED_NULL) && !defined(NULL)
 #ifdef __cplusplus
@@ -33,6 +36,11 @@
 #if defined(__TINYRT_NEED_size_t) && !defined(__TINYRT_HAVE_size_t)
 #define __TINYRT_HAVE_size_t
 typedef __SIZE_TYPE__ size_t;
+#endif
+
+#if defined(__TINYRT_NEED_va_list) && !defined(__TINYRT_HAVE_va_list)
+#define __TINYRT_HAVE_va_list
+typedef __builtin_va_list va_list;
 #endif
 
 #if defined(__TINYRT_NEED_ssize_t) && !defined(__TINYRT_HAVE_ssize_t)
@@ -69,6 +77,12 @@ __extension__ typedef __UINT64_TYPE__ uint64_t;
 #if defined(__TINYRT_NEED_off_t) && !defined(__TINYRT_HAVE_off_t)
 #define __TINYRT_HAVE_off_t
 __extension__ typedef long long off_t;
+#endif
+
+/* The large-file name of the same type. */
+#if defined(__TINYRT_NEED_off64_t) && !defined(__TINYRT_HAVE_off64_t)
+#define __TINYRT_HAVE_off64_t
+typedef off_t off64_t;
 #endif
 
 #if defined(__TINYRT_NEED_pid_t) && !defined(__TINYRT_HAVE_pid_t)
@@ -147,6 +161,11 @@ typedef unsigned int useconds_t;
 typedef long clock_t;
 #endif
 
+#if defined(__TINYRT_NEED_clockid_t) && !defined(__TINYRT_HAVE_clockid_t)
+#define __TINYRT_HAVE_clockid_t
+typedef int clockid_t;
+#endif
+
 #if defined(__TINYRT_NEED_socklen_t) && !defined(__TINYRT_HAVE_socklen_t)
 #define __TINYRT_HAVE_socklen_t
 typedef unsigned int socklen_t;
@@ -199,11 +218,13 @@ struct winsize {
 #undef __TINYRT_NEED_NULL
 #undef __TINYRT_NEED_size_t
 #undef __TINYRT_NEED_ssize_t
+#undef __TINYRT_NEED_va_list
 #undef __TINYRT_NEED_wchar_t
 #undef __TINYRT_NEED_intptr_t
 #undef __TINYRT_NEED_intN_t
 #undef __TINYRT_NEED_uintN_t
 #undef __TINYRT_NEED_off_t
+#undef __TINYRT_NEED_off64_t
 #undef __TINYRT_NEED_pid_t
 #undef __TINYRT_NEED_uid_t
 #undef __TINYRT_NEED_gid_t
@@ -219,6 +240,7 @@ struct winsize {
 #undef __TINYRT_NEED_suseconds_t
 #undef __TINYRT_NEED_useconds_t
 #undef __TINYRT_NEED_clock_t
+#undef __TINYRT_NEED_clockid_t
 #undef __TINYRT_NEED_socklen_t
 #undef __TINYRT_NEED_sigset_t
 #undef __TINYRT_NEED_struct_timeval

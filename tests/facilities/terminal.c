@@ -46,6 +46,16 @@ int main(void)
 
 	if (!open_pair())
 		return test_skip("no pseudo-terminals here");
+	if (trace_available()) {
+		/* first, and on no record: qemu prints a record's c_line as a
+		 * raw byte, which cuts the trace's text from there on */
+		trace_mark("drain");
+		tcsetattr(-1, TCSADRAIN, 0);
+		tcsetattr(-1, TCSAFLUSH, 0);
+		trace_mark("drain-end");
+		CHECK_TRACE(trace_between("drain", "drain-end"), "ioctl(-1,TCSETSW,", 1);
+		CHECK_TRACE(trace_between("drain", "drain-end"), "ioctl(-1,TCSETSF,", 1);
+	}
 
 	CHECK_STR(ttyname(slave), slave_path);
 	CHECK_EQ(ttyname_r(slave, buf, sizeof buf), 0);
@@ -73,13 +83,6 @@ int main(void)
 	CHECK_EQ(back.c_cc[VINTR], 7);
 	CHECK_EQ(back.c_cc[VMIN], 1);
 	CHECK_EQ(cfgetospeed(&back), B38400);
-	if (trace_available()) {
-		trace_mark("drain");
-		tcsetattr(slave, TCSADRAIN, &t);
-		tcsetattr(slave, TCSAFLUSH, &t);
-		trace_mark("drain-end");
-		CHECK_TRACE(trace_between("drain", "drain-end"), "ioctl(", 2);
-	}
 	errno = 0;
 	CHECK_EQ(tcsetattr(slave, 3, &t), -1);
 	CHECK_EQ(errno, EINVAL);

@@ -259,7 +259,7 @@ static void test_strftime(void)
 	CHECK_EQ(strftime(buf, 5, "%Y", &tm[0]), 4);
 	CHECK_STR(buf, "2005");
 	CHECK_EQ(strftime(buf, 4, "%Y", &tm[0]), 0);
-	CHECK_EQ(strftime(buf, 0, "", &tm[0]), 0);
+	CHECK_EQ(strftime(buf, 0, "%Y", &tm[0]), 0);
 	CHECK_STR(asctime(&tm[3]), "Sun Sep  9 07:16:40 2001\n");
 	{
 		time_t t = 1000000000;

@@ -66,7 +66,8 @@ strspn         span_count
 strcspn        span_count
 strpbrk        span_count
 strsep         strpbrk
-strtok         strsep
+strtok         strtok_r
+strtok_r       strsep
 strndup        strnlen malloc memcpy
 strdup         strndup
 stpcpy
