@@ -27,7 +27,7 @@ RUN_T := $(BUILD)/bin/tinyrt-run
 TESTS_C := $(sort $(shell find tests -name '*.c' -not -path '*/fixtures/*'))
 TESTS_SH := $(sort $(shell find tests -name '*.sh' -not -path '*/fixtures/*'))
 TEST_BIN := $(TESTS_C:tests/%.c=$(BUILD)/tests/%)
-TEST_CFLAGS := -O1 -g -Wall -Wextra -Wno-unused-parameter -I tests
+TEST_CFLAGS := -O2 -g -Wall -Wextra -Wno-unused-parameter -I tests
 
 TOOLS := powerpc-linux-gnu-g++:g++-powerpc-linux-gnu powerpc-linux-gnu-gcc:gcc-powerpc-linux-gnu \
 	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user
@@ -51,15 +51,28 @@ $(BUILD)/obj/%.S.o: %.S | toolchain
 	@echo "  AS   $<"
 	@$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
 
+# The byte loops of the block and string routines: without -fno-ivopts the
+# compiler walks two pointers by one shared index, an add per byte more
+# than the update-form loads and stores need (string/byte_step.h).
+BYTE_LOOPS := string/memory string/copy string/copy_to_end string/length string/compare string/search
+$(BYTE_LOOPS:%=$(BUILD)/obj/%.cpp.o): LIB_CXXFLAGS += -fno-ivopts
+
 -include $(LIB_OBJ:.o=.d)
 
 # The compiler's own helpers (64-bit shifts and the like) come from libgcc,
-# linked into the image so that programs share the image's copy.
+# linked into the image so that programs share the image's copy.  Besides
+# the library's own objects the image holds what mk/ adds (zlib's).  A
+# symbol of hidden visibility, or one named in IMAGE_LOCAL, is internal to
+# the image, not exported.
+IMAGE_OBJ := $(LIB_OBJ)
+IMAGE_LOCAL :=
+LINK_IMAGE = $(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments
+LIBGCC = $$($(CROSS)gcc -mcpu=powerpc -print-libgcc-file-name)
 $(IMAGE): $(LIB_OBJ) startup/image.ld tools/check-image
 	@mkdir -p $(@D)
 	@echo "  LD   $@"
-	@$(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments \
-		-o $@.tmp $(LIB_OBJ) $$($(CROSS)gcc -mcpu=powerpc -print-libgcc-file-name)
+	@$(LINK_IMAGE) -o $@.tmp $(IMAGE_OBJ) $(LIBGCC)
+	@$(CROSS)objcopy --localize-hidden $(IMAGE_LOCAL:%=--localize-symbol=%) $@.tmp
 	@tools/check-image $@.tmp
 	@mv $@.tmp $@
 
@@ -70,8 +83,14 @@ $(LIB)/program.ld: startup/program.ld
 	@mkdir -p $(@D)
 	cp $< $@
 
+# gcc's link line without gcc's own library folders (GNU libc's among
+# them): an empty link_libgcc spec drops the -L options it stands for.
+$(LIB)/tinyrt.specs: tools/tinyrt.specs
+	@mkdir -p $(@D)
+	cp $< $@
+
 # The driver and runner of the build tree name the build tree's files.
-$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld
+$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld $(LIB)/tinyrt.specs
 	@mkdir -p $(@D)
 	@sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
 		-e "s|@INTERP@|$$(cat $(LIB)/interp-path)|" $< > $@

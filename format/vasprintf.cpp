@@ -1,7 +1,5 @@
 // Formatting into a heap block of exactly the right size: one pass to
 // measure, one to fill.
-#include <errno.h>
-#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -12,16 +10,11 @@ int vasprintf(char **result, const char *format, va_list args)
 {
     va_list measuring;
     va_copy(measuring, args);
-    unsigned int length = (unsigned int)vsnprintf(nullptr, 0, format, measuring);
+    int length = vsnprintf(nullptr, 0, format, measuring);
     va_end(measuring);
-    // A text longer than an int can count has no result to return (and
-    // length + 1 could wrap to an empty block with no room for the
-    // terminator).
-    char *block = nullptr;
-    if (length > INT_MAX)
-        errno = EOVERFLOW;
-    else
-        block = (char *)malloc(length + 1);
+    // A text longer than an int can count has no result to return: the
+    // engine said so with -1 and EOVERFLOW.
+    char *block = length < 0 ? nullptr : (char *)malloc((unsigned int)length + 1);
     *result = block;
     if (!block)
         return -1;

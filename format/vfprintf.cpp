@@ -1,25 +1,54 @@
 // Printing to a stream: the engine fills a buffer on the caller's stack
 // and the text goes to the descriptor in one write_fully, so one call is
-// one write system call unless the kernel takes only part of it.
+// one write system call unless the kernel takes only part of it.  A text
+// too long for the buffer is formatted again into a heap block of its
+// exact length and written whole from there; the common short text
+// allocates nothing.
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 namespace {
 constexpr unsigned int print_buffer_size = 32768;
+
+// The length, or -1 when not all of it was written (errno as the failing
+// write left it).
+int write_all(const char *text, unsigned int n, FILE *stream)
+{
+    return write_fully(text, n, stream) == n ? (int)n : -1;
 }
+
+// Nothing is written when no block can be had: a cut text would be
+// reported as a failure all the same.
+[[gnu::noinline]] int print_from_heap(FILE *stream, unsigned int n, const char *format, va_list args)
+{
+    char *block = (char *)malloc(n + 1);
+    if (!block)
+        return -1;
+    vsnprintf(block, n + 1, format, args);
+    int result = write_all(block, n, stream);
+    free(block);
+    return result;
+}
+} // namespace
 
 extern "C" {
 
 int vfprintf(FILE *stream, const char *format, va_list args)
 {
     char buffer[print_buffer_size];
+    va_list again;
+    va_copy(again, args);
     // The engine's count, not the terminator, says how much there is, so
-    // NUL bytes from %c go out like any other.  Beyond the buffer the text
-    // is dropped.
-    unsigned int n = (unsigned int)vsnprintf(buffer, sizeof buffer, format, args);
-    if (n > sizeof buffer - 1)
-        n = sizeof buffer - 1;
-    return (int)write_fully(buffer, n, stream);
+    // NUL bytes from %c go out like any other.  A count of -1 (longer than
+    // an int can say) comes back as it is, with EOVERFLOW.
+    int n = vsnprintf(buffer, sizeof buffer, format, args);
+    if (n >= (int)sizeof buffer)
+        n = print_from_heap(stream, (unsigned int)n, format, again);
+    else if (n > 0)
+        n = write_all(buffer, (unsigned int)n, stream);
+    va_end(again);
+    return n;
 }
 
 int fprintf(FILE *stream, const char *format, ...)

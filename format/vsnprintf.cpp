@@ -4,10 +4,12 @@
 // allocation and no scratch buffer: an integer field is measured first
 // (digits, separators, sign, prefix, fill) and its digits are then placed
 // right to left where they belong.
+#include <errno.h>
 #include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
+#include <tinyrt.h>
 
 namespace {
 
@@ -90,6 +92,12 @@ struct radix {
 constexpr radix octal{8, 3, 10}, decimal{10, 0, 9}, hexadecimal{16, 4, 8};
 static_assert(octal.shift * octal.piece_digits <= 32 && hexadecimal.shift * hexadecimal.piece_digits == 32);
 static_assert(powers_of_ten[decimal.piece_digits] == 1000000000u);
+
+// The count that says the output has grown past what an int can count.
+// One step (a stretch of literal text or one field) adds less than 4 GiB
+// and starts from INT_MAX at most, so a count that came out smaller than
+// it went in has wrapped.
+constexpr u32 count_overflow = (u32)INT_MAX + 1;
 
 // Where the output goes.  Every character produced counts; only the ones
 // at an offset below the size are stored.
@@ -263,6 +271,17 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
             buffer[at] = c;
         at--;
     };
+    // A decimal magnitude whose part above its low 9 digits would not fit
+    // in 32 bits (its high word is 10^9 or more) first gives its top digits
+    // to one division by 10^18, which costs the long division 5 passes
+    // where one by 10^9 costs 35: the 18 digits below then need only one.
+    u64 top = 0;
+    u32 top_own = 0;
+    if (shift == 0 && (u32)(v >> 32) >= 1000000000u) {
+        top = __udivmoddi4(v, 1000000000000000000ull, &v);
+        top_own = own - 18;
+        own = 18;
+    }
     while (own) {
         u32 w, count = own;
         if (v >> 32) {
@@ -304,6 +323,11 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
             for (; count; count--, w /= 10)
                 store(digits[w % 10]);
         }
+        if (!own) {
+            own = top_own;
+            top_own = 0;
+            v = top;
+        }
     }
 }
 
@@ -335,6 +359,12 @@ void integer_field(output &out, u64 value, const radix &r, u32 flags, int width,
         n = 1;
     u32 length = n + (group ? (n - 1) / group : 0);
     u32 total = length + (sign ? 1 : 0) + (prefix ? 2 : 0);
+    // Only grouping makes a field longer than an int counts; its digits
+    // would be placed past a wrapped count, so the call ends here.
+    if (total > INT_MAX) {
+        out.count = count_overflow;
+        return;
+    }
     u32 pad = (u32)width > total ? (u32)width - total : 0;
 
     if (!(flags & (left | zero_fill)))
@@ -512,6 +542,16 @@ bool modify_rank(int &rank, char c)
     return true;
 }
 
+// The NUL after the first `count` characters, or in the last byte when
+// they did not all fit.
+void terminate(char *buffer, size_t size, u32 count)
+{
+    if (count < size)
+        buffer[count] = 0;
+    else if (size)
+        buffer[size - 1] = 0;
+}
+
 bool is_digit(char c)
 {
     return (u32)(c - '0') <= 9;
@@ -532,17 +572,27 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
     va_copy(args, caller_args);
     output out{buffer, size, 0};
     const char *f = format;
+    u32 before = 0;
 
     for (;;) {
-        // Literal: everything up to a %.
+        // The count never goes past INT_MAX, nor wraps: the field just
+        // done ...
         u32 count = out.count;
+        if (count > INT_MAX || count < before)
+            goto overflow;
+        // Literal: everything up to a %.
         char c;
         for (; (c = *f) && c != '%'; f++) {
             if (count < size)
                 buffer[count] = c;
             count++;
         }
-        out.count = count;
+        // ... and the literal text.
+        if (count > INT_MAX || count < out.count) {
+            before = out.count;
+            goto overflow;
+        }
+        out.count = before = count;
         if (!c)
             break;
         specification spec;
@@ -597,10 +647,14 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
         convert(out, spec, *f++, args);
     }
 
-    if (out.count < size)
-        buffer[out.count] = 0;
-    else if (size)
-        buffer[size - 1] = 0;
+    terminate(buffer, size, out.count);
     va_end(args);
     return (int)out.count;
+
+overflow:
+    // The text before the step that overflowed stays, terminated.
+    terminate(buffer, size, before);
+    va_end(args);
+    errno = EOVERFLOW;
+    return -1;
 }

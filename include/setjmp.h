@@ -28,10 +28,9 @@ __TINYRT_RETURNS_TWICE int setjmp(jmp_buf env);
 __TINYRT_NORETURN void longjmp(jmp_buf env, int value);
 __TINYRT_NORETURN void siglongjmp(sigjmp_buf env, int value);
 
-/* The kernel's call fills the set's first word only (signals 1 to 32). */
-static inline unsigned long *__tinyrt_save_mask(sigjmp_buf env)
+/* The current mask, all 64 signals of it. */
+static __inline__ unsigned long *__tinyrt_save_mask(sigjmp_buf env)
 {
-    env->__mask.__bits[1] = 0;
     sigprocmask(SIG_BLOCK, 0, &env->__mask);
     return env->__registers;
 }

@@ -141,9 +141,8 @@ typedef struct {
 #define CLD_STOPPED 5
 #define CLD_CONTINUED 6
 
-/* The record sigaction takes, with the full 8-byte set last.  The
-   kernel's call carries the set's first word only (signals 1 to 32): an
-   old action comes back with 0 as the second word. */
+/* The record sigaction takes, with the full 8-byte set last: the
+   kernel's own record, which it reads and writes whole. */
 struct sigaction {
     union {
         sighandler_t __handler;
@@ -158,21 +157,21 @@ struct sigaction {
 
 __TINYRT_BEGIN
 
-static inline int sigemptyset(sigset_t *set)
+static __inline__ int sigemptyset(sigset_t *set)
 {
     set->__bits[0] = 0;
     set->__bits[1] = 0;
     return 0;
 }
 
-static inline int sigfillset(sigset_t *set)
+static __inline__ int sigfillset(sigset_t *set)
 {
     set->__bits[0] = ~0UL;
     set->__bits[1] = ~0UL;
     return 0;
 }
 
-static inline int sigaddset(sigset_t *set, int sig)
+static __inline__ int sigaddset(sigset_t *set, int sig)
 {
     unsigned int bit = (unsigned int)sig - 1;
     if (bit >= 64) {
@@ -183,7 +182,7 @@ static inline int sigaddset(sigset_t *set, int sig)
     return 0;
 }
 
-static inline int sigdelset(sigset_t *set, int sig)
+static __inline__ int sigdelset(sigset_t *set, int sig)
 {
     unsigned int bit = (unsigned int)sig - 1;
     if (bit >= 64) {
@@ -194,7 +193,7 @@ static inline int sigdelset(sigset_t *set, int sig)
     return 0;
 }
 
-static inline int sigismember(const sigset_t *set, int sig)
+static __inline__ int sigismember(const sigset_t *set, int sig)
 {
     unsigned int bit = (unsigned int)sig - 1;
     if (bit >= 64) {
@@ -209,8 +208,8 @@ int kill(pid_t pid, int sig);
 int killpg(pid_t pgrp, int sig);
 int raise(int sig);
 int sigaction(int sig, const struct sigaction *action, struct sigaction *old_action);
-/* The kernel's calls behind these read and write the first word of the
-   set only: signals 1 to 32. */
+/* Every set carries all 64 signals, and a set handed back is written
+   whole. */
 int sigprocmask(int how, const sigset_t *set, sigset_t *old_set);
 int sigpending(sigset_t *set);
 int sigsuspend(const sigset_t *mask);

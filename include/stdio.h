@@ -1,7 +1,7 @@
 /*
  * Streams: a FILE handle is its descriptor plus one, and nothing is
- * buffered, so there is nothing to flush and no end-of-file or error
- * indicator to ask about.
+ * buffered, so there is nothing to flush.  The indicators and the
+ * pushed-back byte are kept per descriptor.
  */
 #ifndef __TINYRT_STDIO_H
 #define __TINYRT_STDIO_H
@@ -10,6 +10,7 @@
 #define __TINYRT_NEED_size_t
 #define __TINYRT_NEED_ssize_t
 #define __TINYRT_NEED_off_t
+#define __TINYRT_NEED_va_list
 #include <tinyrt/types.h>
 #include <errno.h>
 
@@ -23,6 +24,10 @@ typedef struct __tinyrt_file FILE;
 #define stdout ((FILE *)2)
 #define stderr ((FILE *)3)
 #define EOF (-1)
+/* Nothing is buffered: BUFSIZ is only a size that suits a program's own
+   buffer.  FILENAME_MAX is the longest path the kernel takes. */
+#define BUFSIZ 8192
+#define FILENAME_MAX 4096
 #define SEEK_SET 0
 #define SEEK_CUR 1
 #define SEEK_END 2
@@ -53,20 +58,35 @@ int puts(const char *s);
 int putchar(int c);
 
 /* What a stream offers besides, over the descriptor itself.  Nothing is
-   buffered, so there is nothing to flush, and there is no end-of-file or
-   error indicator: feof, ferror, clearerr, ungetc and setvbuf are not
-   offered, because they could only pretend. */
+   buffered, so there is nothing to flush and setvbuf is not offered. */
 int close(int fd);
 off_t lseek(int fd, off_t offset, int whence);
+
+/* Stream state, kept per descriptor: the error indicator (set when a
+   transfer fails), the end-of-file indicator (set when a read meets the
+   end; it reports, and does not stop later reads) and one byte of
+   push-back, which the next read takes first.  fopen, fdopen and fclose
+   start the descriptor clear; clearerr clears both indicators; a
+   successful fseek or rewind drops the push-back and the end of file. */
+int ferror(FILE *stream);
+int feof(FILE *stream);
+void clearerr(FILE *stream);
+int ungetc(int c, FILE *stream);
+int fclose(FILE *stream);
+int fseeko(FILE *stream, off_t offset, int whence);
+off_t ftello(FILE *stream);
+void rewind(FILE *stream);
+/* A line up to and including the delimiter (getline: the newline) into
+   *line, grown with realloc as needed (*size is its size), read a byte at
+   a time so that nothing after the delimiter leaves the descriptor.  The
+   bytes read, or -1 at the end of the file with nothing read, or on an
+   error (EINVAL for a null line or size, ENOMEM). */
+ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream);
+ssize_t getline(char **line, size_t *size, FILE *stream);
 
 static __inline__ int fileno(FILE *stream)
 {
     return (int)((unsigned long)stream - 1);
-}
-
-static __inline__ int fclose(FILE *stream)
-{
-    return close(fileno(stream));
 }
 
 static __inline__ int fflush(FILE *stream)
@@ -90,16 +110,6 @@ static __inline__ int putc(int c, FILE *stream)
     return fputc(c, stream);
 }
 
-static __inline__ int fseeko(FILE *stream, off_t offset, int whence)
-{
-    return lseek(fileno(stream), offset, whence) < 0 ? -1 : 0;
-}
-
-static __inline__ off_t ftello(FILE *stream)
-{
-    return lseek(fileno(stream), 0, SEEK_CUR);
-}
-
 static __inline__ int fseek(FILE *stream, long offset, int whence)
 {
     return fseeko(stream, offset, whence);
@@ -109,16 +119,11 @@ static __inline__ int fseek(FILE *stream, long offset, int whence)
 static __inline__ long ftell(FILE *stream)
 {
     off_t at = ftello(stream);
-    if (at > 0x7fffffffLL) {
+    if (at > 0x7fffffffL) {
         errno = EOVERFLOW;
         return -1;
     }
     return (long)at;
-}
-
-static __inline__ void rewind(FILE *stream)
-{
-    (void)lseek(fileno(stream), 0, SEEK_SET);
 }
 
 /* Formatted output. */
@@ -135,7 +140,10 @@ int sprintf(char *buffer, const char *format, ...) __TINYRT_PRINTF(2, 3);
 int vasprintf(char **result, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
 int asprintf(char **result, const char *format, ...) __TINYRT_PRINTF(2, 3);
-/* One write of at most 32767 bytes; the result is the bytes written. */
+/* The whole text in one write (continued if the kernel takes part of
+   it); the result is its length, or -1 when it was not all written.  A
+   text of more than 32767 bytes is formatted again into a heap block;
+   without one nothing is written and the result is -1 (ENOMEM). */
 int vfprintf(FILE *stream, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
 int fprintf(FILE *stream, const char *format, ...) __TINYRT_PRINTF(2, 3);
@@ -158,7 +166,19 @@ int vsscanf(const char *input, const char *format, __builtin_va_list args)
 /* Files. */
 /* unlink, or rmdir when the path is a directory. */
 int remove(const char *path);
+int rename(const char *from, const char *to);
 
 __TINYRT_END
+
+/* The large-file names: offsets are 64-bit already. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+#define __TINYRT_NEED_off64_t
+#include <tinyrt/types.h>
+__TINYRT_BEGIN
+FILE *fopen64(const char *path, const char *mode);
+int fseeko64(FILE *stream, off_t offset, int whence);
+off_t ftello64(FILE *stream);
+__TINYRT_END
+#endif
 
 #endif

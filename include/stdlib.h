@@ -9,11 +9,29 @@
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+/* One fixed single-byte character set: a character is one byte. */
+#define MB_CUR_MAX ((size_t)1)
+
+typedef struct {
+    int quot;
+    int rem;
+} div_t;
+typedef struct {
+    long quot;
+    long rem;
+} ldiv_t;
+__extension__ typedef struct {
+    long long quot;
+    long long rem;
+} lldiv_t;
+
 __TINYRT_BEGIN
 
 /* Ending the process. */
 /* Runs the exit handlers, newest first, then ends the process. */
 __TINYRT_NORETURN void exit(int status);
+/* Ends the process at once, running no exit handler: _exit. */
+__TINYRT_NORETURN void _Exit(int status);
 __TINYRT_NORETURN void abort(void);
 
 /* Exit handlers. */
@@ -31,6 +49,19 @@ void free(void *pointer);
 void *realloc(void *pointer, size_t size);
 void *calloc(size_t count, size_t size);
 
+/* Files of new names: the template's last six characters, "XXXXXX", are
+   replaced by random letters and digits (from getrandom) until a name is
+   free, and the file (mode 0600) or folder (0700) is made under it with
+   O_EXCL, so that no name already there is ever taken over.  EINVAL when
+   the template does not end in "XXXXXX". */
+int mkstemp(char *template_name);
+int mkostemp(char *template_name, int flags);
+char *mkdtemp(char *template_name);
+/* The absolute path with no ".", "..", repeated slashes or symbolic links
+   in it, found by walking the path and reading each link (no /proc); into
+   resolved (PATH_MAX bytes), or a new heap block when resolved is null. */
+char *realpath(const char *path, char *resolved);
+
 /* Number parsing. */
 /* Base 10, or base (0: "0x" hexadecimal, "0" octal, else decimal) for the
    strto* readers.  No overflow check: the value wraps modulo 2^64 and the
@@ -39,17 +70,63 @@ void *calloc(size_t count, size_t size);
    base prefix even when no digit follows them. */
 int atoi(const char *s);
 long atol(const char *s);
-long long atoll(const char *s);
+__extension__ long long atoll(const char *s);
 long strtol(const char *s, char **end, int base);
 unsigned long strtoul(const char *s, char **end, int base);
-long long strtoll(const char *s, char **end, int base);
-unsigned long long strtoull(const char *s, char **end, int base);
+__extension__ long long strtoll(const char *s, char **end, int base);
+__extension__ unsigned long long strtoull(const char *s, char **end, int base);
+
+/* Pseudo-terminals. */
+/* A new master, opened read-write and not as the controlling terminal. */
+int getpt(void);
+int unlockpt(int master);
+/* The slave's path, in a static buffer that the next call overwrites. */
+char *ptsname(int master);
+
+/* Integer arithmetic.  The quotient is truncated toward zero; the
+   remainder has the sign of the numerator. */
+int abs(int n);
+long labs(long n);
+__extension__ long long llabs(long long n);
+div_t div(int numerator, int denominator);
+ldiv_t ldiv(long numerator, long denominator);
+__extension__ lldiv_t lldiv(long long numerator, long long denominator);
 
 /* The environment. */
+/* Lookups and removals act on the first entry of a name.  setenv and
+   putenv install heap copies, which are never freed: a pointer getenv
+   returned stays valid after its entry is replaced or removed.  -1 with
+   EINVAL for a name that is empty or holds '=' (putenv: a string
+   without '='). */
+char *getenv(const char *name);
+int setenv(const char *name, const char *value, int overwrite);
+int putenv(char *string);
+int unsetenv(const char *name);
+int clearenv(void);
 
 /* Program execution. */
+/* /bin/sh -c command, waited for, with SIGINT and SIGQUIT ignored and
+   SIGCHLD blocked meanwhile.  The wait status (127 as the exit code when
+   the shell did not start), or -1 when no child was made or the wait
+   failed. */
+int system(const char *command);
 
 /* Sorting, searching and random numbers. */
+/* A comb sort: in place, not stable. */
+void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *));
+/* compar(key, element). */
+void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
+              int (*compar)(const void *, const void *));
+/* The 48-bit generator: lrand48 and nrand48 in [0, 2^31), mrand48 and
+   jrand48 in [-2^31, 2^31); the first two of each pair on the library's
+   state (0 until seeded), the others on the caller's. */
+long lrand48(void);
+long mrand48(void);
+long nrand48(unsigned short xsubi[3]);
+long jrand48(unsigned short xsubi[3]);
+void srand48(long seedval);
+/* The state before the call, in a copy the next call overwrites. */
+unsigned short *seed48(unsigned short seed16v[3]);
 
 __TINYRT_END
 

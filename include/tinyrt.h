@@ -33,6 +33,14 @@ extern struct exit_handler *exit_handler_list;
    stack; the termination function is ignored.  Calls main, then exit. */
 __TINYRT_NORETURN void runtime_start(long *stack, void (*termination)(void));
 
+/* Stack protection (-fstack-protector*; tinyrt-cc adds
+   -mstack-protector-guard=global): the guard, filled at start-up from the
+   kernel's random bytes with its first byte in memory zero, and what a
+   protected function calls when it finds its copy changed: one line on
+   standard error, then SIGABRT. */
+extern unsigned long __stack_chk_guard;
+__TINYRT_NORETURN void __stack_chk_fail(void);
+
 /* Kernel calls in the kernel's form. */
 int kernel_fdatasync(int fd);
 int _llseek(unsigned int fd, unsigned long offset_high, unsigned long offset_low, off_t *result,
@@ -40,7 +48,7 @@ int _llseek(unsigned int fd, unsigned long offset_high, unsigned long offset_low
 ssize_t getdents64(int fd, void *buffer, size_t size);
 /* Limits as 64-bit (soft, hard) pairs, all ones for none; pid 0 is the
    caller. */
-int kernel_prlimit64(int pid, unsigned int resource, const unsigned long long *new_limit,
+__extension__ int kernel_prlimit64(int pid, unsigned int resource, const unsigned long long *new_limit,
                      unsigned long long *old_limit);
 /* The count of bytes of the mask the kernel filled. */
 int kernel_sched_getaffinity(int pid, unsigned int size, unsigned long *mask);
@@ -66,12 +74,12 @@ void (*install_signal(int sig, void (*handler)(int), unsigned long flags))(int);
    divisor raises SIGFPE; if control comes back, the quotient is 0 and the
    remainder the dividend.  __udivmoddi4 stores the remainder when the
    pointer is not null. */
-unsigned long long __udivmoddi4(unsigned long long a, unsigned long long b,
+__extension__ unsigned long long __udivmoddi4(unsigned long long a, unsigned long long b,
                                 unsigned long long *remainder);
-unsigned long long __udivdi3(unsigned long long a, unsigned long long b);
-unsigned long long __umoddi3(unsigned long long a, unsigned long long b);
-long long __divdi3(long long a, long long b);
-long long __moddi3(long long a, long long b);
+__extension__ unsigned long long __udivdi3(unsigned long long a, unsigned long long b);
+__extension__ unsigned long long __umoddi3(unsigned long long a, unsigned long long b);
+__extension__ long long __divdi3(long long a, long long b);
+__extension__ long long __moddi3(long long a, long long b);
 
 __TINYRT_END
 

@@ -12,6 +12,10 @@
 #define __TINYRT_NEED_useconds_t
 #include <tinyrt/types.h>
 
+/* The revision of POSIX whose interfaces, where the library offers one,
+   it follows; what it does not offer is not declared. */
+#define _POSIX_VERSION 200809L
+
 #define STDIN_FILENO 0
 #define STDOUT_FILENO 1
 #define STDERR_FILENO 2
@@ -50,6 +54,29 @@ int pause(void);
 unsigned int alarm(unsigned int seconds);
 unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
+
+/* Program execution: the exec family returns only on failure, with -1.
+   The p forms search PATH (default "/bin:/usr/bin:.") when the file name
+   holds no '/'; the l forms take the arguments as a list that ends with a
+   null pointer, followed by the environment for the e forms. */
+int execv(const char *path, char *const argv[]);
+int execvp(const char *file, char *const argv[]);
+int execvpe(const char *file, char *const argv[], char *const envp[]);
+int execl(const char *path, const char *arg0, ...);
+int execle(const char *path, const char *arg0, ...);
+int execlp(const char *file, const char *arg0, ...);
+int execlpe(const char *file, const char *arg0, ...);
+/* Changes to / (unless nochdir) and points 0, 1 and 2 at /dev/null
+   (unless noclose), then forks: the caller ends with status 0 and the
+   child returns setsid's result. */
+int daemon(int nochdir, int noclose);
+
+/* Option parsing in the strict form: the first non-option ends the scan,
+   nothing is reordered and nothing is printed.  optind reads 0 before the
+   first call. */
+extern char *optarg;
+extern int optind, optopt;
+int getopt(int argc, char *const argv[], const char *optstring);
 
 /* Credentials */
 uid_t getuid(void);
@@ -99,6 +126,7 @@ int close(int fd);
 int dup(int fd);
 int dup2(int fd, int newfd);
 int pipe(int fds[2]);
+int isatty(int fd); /* never changes errno */
 int fsync(int fd);
 int fdatasync(int fd);
 int ftruncate(int fd, off_t length);
@@ -167,6 +195,12 @@ long sysconf(int name);
 long pathconf(const char *path, int name);
 long fpathconf(int fd, int name);
 
+/* The terminal's path in /dev: ttyname's in a static buffer, which the
+   next call overwrites; ttyname_r returns 0 or the error number (ENOTTY,
+   ERANGE). */
+char *ttyname(int fd);
+int ttyname_r(int fd, char *buffer, size_t size);
+
 /* The terminal's foreground process group. */
 pid_t tcgetpgrp(int fd);
 int tcsetpgrp(int fd, pid_t pgrp);
@@ -178,5 +212,17 @@ int getdomainname(char *name, size_t length);
 int setdomainname(const char *name, size_t length);
 
 __TINYRT_END
+
+/* The large-file names: offsets are 64-bit already. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+#define __TINYRT_NEED_off64_t
+#include <tinyrt/types.h>
+__TINYRT_BEGIN
+off_t lseek64(int fd, off_t offset, int whence);
+int ftruncate64(int fd, off_t length);
+ssize_t pread64(int fd, void *buffer, size_t count, off_t offset);
+ssize_t pwrite64(int fd, const void *buffer, size_t count, off_t offset);
+__TINYRT_END
+#endif
 
 #endif

@@ -11,7 +11,7 @@ namespace {
 
 using main_function = int (*)(int, char **, char **);
 
-enum : unsigned long { at_null = 0, at_pagesz = 6, at_entry = 9 };
+enum : unsigned long { at_null = 0, at_pagesz = 6, at_entry = 9, at_random = 25 };
 
 // Said when the image is run as a program itself, or handed no program.
 constexpr char not_a_program[] =
@@ -43,6 +43,17 @@ static_assert(highest_bit(0) == 63);
     return w;
 }
 
+// The stack guard from the kernel's 16 random bytes (AT_RANDOM, which
+// need not be word aligned).  Its first byte in memory, the high byte on
+// this big-endian machine, is zero, so that a string copy running over a
+// buffer ends before it could write the guard back.
+inline void fill_stack_guard(const unsigned char *random)
+{
+    unsigned long bytes;
+    __builtin_memcpy(&bytes, random, sizeof bytes);
+    __stack_chk_guard = bytes & 0x00ffffff;
+}
+
 } // namespace
 
 extern "C" [[noreturn]] void runtime_start(long *stack, void (*)(void))
@@ -53,13 +64,18 @@ extern "C" [[noreturn]] void runtime_start(long *stack, void (*)(void))
 
     unsigned long *w = end_of_vector(reinterpret_cast<unsigned long *>(envp));
 
-    // Most types lie above AT_ENTRY: one unsigned compare skips them.
+    // Most types lie above AT_ENTRY: one unsigned compare sets them apart,
+    // and one more skips them; AT_RANDOM is the only one of them read.
     unsigned long page_size = 0, entry = 0;
+    const unsigned char *random = nullptr;
     for (--w;;) {
         w += 2;
         unsigned long type = w[0];
-        if (type > at_entry)
+        if (type > at_entry) {
+            if (type == at_random)
+                random = reinterpret_cast<const unsigned char *>(w[1]);
             continue;
+        }
         if (type == at_null)
             break;
         if (type == at_pagesz)
@@ -71,6 +87,8 @@ extern "C" [[noreturn]] void runtime_start(long *stack, void (*)(void))
     rt_page_shift = highest_bit(page_size);
     rt_page_size = page_size;
     environ = envp;
+    if (random)
+        fill_stack_guard(random);
 
     // Run as a program by itself, the kernel names the image's own entry.
     if (entry == 0 || entry == reinterpret_cast<unsigned long>(_start))

@@ -1,5 +1,5 @@
-// siglongjmp: the mask saved at byte 92 first, then the registers.  The
-// kernel's call takes the set's first word, signals 1 to 32.
+// siglongjmp: the mask saved at byte 92 first (all 64 signals), then the
+// registers.
 #include <setjmp.h>
 
 static_assert(__builtin_offsetof(__tinyrt_sigjmp, __mask) == 92);

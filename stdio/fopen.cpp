@@ -3,11 +3,17 @@
 #include <fcntl.h>
 #include <stdio.h>
 
+#include "stdio/state.h"
+
 static_assert((O_WRONLY | O_CREAT | O_TRUNC) == 577 && (O_WRONLY | O_CREAT | O_APPEND) == 1089);
 
 namespace {
+// A new stream starts with its indicators clear and nothing pushed back,
+// whatever a stream on the same descriptor number left.
 FILE *handle_of(int fd)
 {
+    if (fd >= 0)
+        stream_forget(fd);
     return (FILE *)(unsigned long)(fd + 1);
 }
 } // namespace
@@ -65,5 +71,8 @@ FILE *fdopen(int fd, const char *mode)
     }
     return handle_of(fd);
 }
+
+// The large-file name: the same function.
+FILE *fopen64(const char *path, const char *mode) __attribute__((alias("fopen")));
 
 }

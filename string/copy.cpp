@@ -1,13 +1,36 @@
-// Copying and appending strings, one byte per step.
+// Copying and appending strings, one byte per step (string/byte_step.h).
 #include <string.h>
+
+#include "string/byte_step.h"
+#include "string/internal.h"
+
+using namespace byte_step;
 
 extern "C" {
 
+char *copy_at_most(char *dst, const char *src, size_t n)
+{
+    byte *d = before(dst);
+    const byte *s = before(src);
+    if (n)
+        do {
+            const unsigned c = whole(*++s);
+            if (!c)
+                return reinterpret_cast<char *>(d + 1);
+            *++d = static_cast<byte>(c);
+        } while (--n);
+    return reinterpret_cast<char *>(d + 1);
+}
+
 char *strcpy(char *dst, const char *src)
 {
-    size_t i = 0;
-    while ((dst[i] = src[i]))
-        i++;
+    byte *d = before(dst);
+    const byte *s = before(src);
+    unsigned c;
+    do {
+        c = whole(*++s);
+        *++d = static_cast<byte>(c);
+    } while (c);
     return dst;
 }
 
@@ -15,11 +38,7 @@ char *strcpy(char *dst, const char *src)
 // dst gets no terminator.
 char *strncpy(char *dst, const char *src, size_t n)
 {
-    size_t i = 0;
-    for (; i < n && src[i]; i++)
-        dst[i] = src[i];
-    for (; i < n; i++)
-        dst[i] = 0;
+    stpncpy(dst, src, n);
     return dst;
 }
 
@@ -32,25 +51,20 @@ char *strcat(char *dst, const char *src)
 // At most n bytes of src, then a terminator: n + 1 bytes at the most.
 char *strncat(char *dst, const char *src, size_t n)
 {
-    char *d = strchr(dst, 0);
-    size_t i = 0;
-    for (; i < n && src[i]; i++)
-        d[i] = src[i];
-    d[i] = 0;
+    *copy_at_most(strchr(dst, 0), src, n) = 0;
     return dst;
 }
 
-// Copies what fits in size bytes with a terminator and walks on to the end
+// Copies what fits in size bytes with a terminator and measures the rest
 // of src: a result of size or more says the copy was cut short.
 size_t strlcpy(char *dst, const char *src, size_t size)
 {
-    size_t i = 0;
-    for (; src[i]; i++)
-        if (i + 1 < size)
-            dst[i] = src[i];
-    if (size != 0)
-        dst[i < size ? i : size - 1] = 0;
-    return i;
+    if (size == 0)
+        return strlen(src);
+    char *end = copy_at_most(dst, src, size - 1);
+    *end = 0;
+    const size_t copied = static_cast<size_t>(end - dst);
+    return copied + strlen(src + copied);
 }
 
 // dst is measured within its first size bytes only.  When it has no
@@ -61,12 +75,7 @@ size_t strlcat(char *dst, const char *src, size_t size)
     const size_t len = strnlen(dst, size);
     if (len == size)
         return size + strlen(src);
-    size_t i = 0;
-    for (; src[i]; i++)
-        if (len + i + 1 < size)
-            dst[len + i] = src[i];
-    dst[len + i < size ? len + i : size - 1] = 0;
-    return len + i;
+    return len + strlcpy(dst + len, src, size - len);
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 // The counted memory-block routines.  Each works one byte per step in a
 // plain counted loop: no word-at-a-time access, no alignment cases, no
-// tables.  A zero count touches no memory.
+// tables.  A zero count touches no memory.  The step is the processor's
+// own: see string/byte_step.h.
 //
 // The library is compiled with -fno-tree-loop-distribute-patterns, so the
 // compiler does not turn these loops back into calls of memcpy or memset
@@ -9,47 +10,46 @@
 #include <string.h>
 #include <strings.h>
 
+#include "string/byte_step.h"
 #include "string/internal.h"
 
-namespace {
-using byte = unsigned char;
-
-const byte *bytes(const void *p) { return static_cast<const byte *>(p); }
-byte *bytes(void *p) { return static_cast<byte *>(p); }
-} // namespace
+using namespace byte_step;
 
 extern "C" {
 
 void *memcpy(void *dst, const void *src, size_t n)
 {
-    byte *d = bytes(dst);
-    const byte *s = bytes(src);
-    for (size_t i = 0; i < n; i++)
-        d[i] = s[i];
+    byte *d = before(dst);
+    const byte *s = before(src);
+    if (n)
+        do
+            *++d = *++s;
+        while (--n);
     return dst;
 }
 
-// Upward when dst lies below src, downward otherwise: either way no byte
-// is overwritten before it has been read.
+// Upward, as memcpy copies, when dst lies below src; downward otherwise:
+// either way no byte is overwritten before it has been read.
 void *memmove(void *dst, const void *src, size_t n)
 {
-    byte *d = bytes(dst);
-    const byte *s = bytes(src);
-    if (reinterpret_cast<unsigned long>(d) < reinterpret_cast<unsigned long>(s)) {
-        for (size_t i = 0; i < n; i++)
-            d[i] = s[i];
-    } else {
-        for (size_t i = n; i > 0; i--)
-            d[i - 1] = s[i - 1];
-    }
+    if (reinterpret_cast<unsigned long>(dst) < reinterpret_cast<unsigned long>(src))
+        return memcpy(dst, src, n);
+    byte *d = past(dst, n);
+    const byte *s = past(src, n);
+    if (n)
+        do
+            *--d = *--s;
+        while (--n);
     return dst;
 }
 
 void *memset(void *s, int c, size_t n)
 {
-    byte *d = bytes(s);
-    for (size_t i = 0; i < n; i++)
-        d[i] = static_cast<byte>(c);
+    byte *d = before(s);
+    if (n)
+        do
+            *++d = static_cast<byte>(c);
+        while (--n);
     return s;
 }
 
@@ -57,40 +57,53 @@ void bzero(void *s, size_t n) { memset(s, 0, n); }
 
 int memcmp(const void *a, const void *b, size_t n)
 {
-    const byte *x = bytes(a), *y = bytes(b);
-    for (size_t i = 0; i < n; i++)
-        if (x[i] != y[i])
-            return x[i] - y[i];
+    const byte *x = before(a), *y = before(b);
+    if (n)
+        do {
+            const int p = *++x, q = *++y;
+            if (p != q)
+                return p - q;
+        } while (--n);
     return 0;
 }
 
 void *memchr(const void *s, int c, size_t n)
 {
-    const byte *p = bytes(s);
-    for (size_t i = 0; i < n; i++)
-        if (p[i] == static_cast<byte>(c))
-            return const_cast<byte *>(p + i);
+    const byte *p = before(s);
+    if (n)
+        do
+            if (*++p == static_cast<byte>(c))
+                return const_cast<byte *>(p);
+        while (--n);
     return nullptr;
 }
 
 void *memrchr(const void *s, int c, size_t n)
 {
-    const byte *p = bytes(s);
-    for (size_t i = n; i > 0; i--)
-        if (p[i - 1] == static_cast<byte>(c))
-            return const_cast<byte *>(p + i - 1);
+    const byte *p = past(s, n);
+    if (n)
+        do
+            if (*--p == static_cast<byte>(c))
+                return const_cast<byte *>(p);
+        while (--n);
     return nullptr;
 }
 
 void *memccpy(void *dst, const void *src, int c, size_t n)
 {
-    byte *d = bytes(dst);
-    const byte *s = bytes(src);
-    for (size_t i = 0; i < n; i++) {
-        d[i] = s[i];
-        if (s[i] == static_cast<byte>(c))
-            return d + i + 1;
-    }
+    byte *d = before(dst);
+    const byte *s = before(src);
+    if (n)
+        do {
+            // The byte is stored on each path, so that the loop's store
+            // stays an update-form one.
+            const unsigned b = whole(*++s);
+            if (b == static_cast<byte>(c)) {
+                *++d = static_cast<byte>(b);
+                return d + 1;
+            }
+            *++d = static_cast<byte>(b);
+        } while (--n);
     return nullptr;
 }
 
@@ -104,7 +117,7 @@ void *memccpy(void *dst, const void *src, int c, size_t n)
 void *memmem(const void *haystack, size_t haystack_length, const void *needle,
              size_t needle_length)
 {
-    const byte *h = bytes(haystack), *nd = bytes(needle);
+    const byte *h = static_cast<const byte *>(haystack), *nd = static_cast<const byte *>(needle);
     if (needle_length > haystack_length || needle_length == 0 || haystack_length == 0)
         return nullptr;
     if (needle_length == 1)
@@ -129,12 +142,13 @@ void *memmem(const void *haystack, size_t haystack_length, const void *needle,
 // The sort's element swap: two equal-sized areas that do not overlap.
 void mem_exchange(void *a, void *b, size_t n)
 {
-    byte *x = bytes(a), *y = bytes(b);
-    for (size_t i = 0; i < n; i++) {
-        const byte t = x[i];
-        x[i] = y[i];
-        y[i] = t;
-    }
+    byte *x = before(a), *y = before(b);
+    if (n)
+        do {
+            const byte t = *++x;
+            *x = *++y;
+            *y = t;
+        } while (--n);
 }
 
 } // extern "C"

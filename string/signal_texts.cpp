@@ -1,14 +1,18 @@
-// The names and texts of the signals, and strsignal.  Signals 1 to 31
-// have both; 0 and the real-time signals 32 to 63 have neither, and
-// strsignal describes them in a buffer that its next such call reuses.
+// The names and texts of the signals, and strsignal.  The tables have an
+// entry for every signal up to NSIG - 1.  Signals 1 to 31 have both; 0
+// and the real-time signals 32 to 64 have neither, and strsignal
+// describes them in a buffer that its next such call reuses.
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "string/shared_texts.h"
 
 namespace {
-constexpr unsigned int table_size = 64;
-constexpr int first_real_time = 32;
+constexpr unsigned int table_size = NSIG;
+// strsignal calls 32 to 63 real-time signals 0 to 31; 64 is "Signal 64".
+constexpr unsigned int first_real_time = 32, real_time_described = 32;
+static_assert(first_real_time == SIGRTMIN && table_size == SIGRTMAX + 1);
 }
 
 // Entries past the last one given are null.
@@ -101,8 +105,8 @@ extern "C" char *strsignal(int sig)
     unsigned int n = (unsigned int)sig;
     if (n < table_size && sys_siglist[n])
         return (char *)sys_siglist[n];
-    if (n - first_real_time < table_size - first_real_time)
-        snprintf(fallback, sizeof fallback, "Real-time signal %d", sig - first_real_time);
+    if (n - first_real_time < real_time_described)
+        snprintf(fallback, sizeof fallback, "Real-time signal %d", sig - (int)first_real_time);
     else
         snprintf(fallback, sizeof fallback, "Signal %d", sig);
     return fallback;

@@ -480,6 +480,11 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	}
 	close(fd);
 	whole[got] = 0;
+	/* qemu prints some bytes of kernel records raw (a termios record's
+	   c_line, for one); a NUL there must not end the text */
+	for (i = 0; i < got; i++)
+		if (whole[i] == 0)
+			whole[i] = '?';
 
 	a = h_find(whole, start);
 	if (!a)

@@ -132,6 +132,14 @@ struct sockaddr_in6 {
     uint32_t sin6_scope_id;
 };
 
+__TINYRT_BEGIN
+/* Binds to a free port from 768 to 1023, going on from the last one it
+   bound (the first try is 768 + process id mod 256); a null address means
+   INADDR_ANY.  -1 with the last bind's errno after 256 tries, or with
+   EPFNOSUPPORT for a family other than AF_INET. */
+int bindresvport(int fd, struct sockaddr_in *address);
+__TINYRT_END
+
 struct ip_mreq {
     struct in_addr imr_multiaddr;
     struct in_addr imr_interface;
@@ -145,10 +153,10 @@ struct ipv6_mreq {
 __TINYRT_BEGIN
 
 /* Network order is big-endian, and so is the machine: nothing to swap. */
-static inline uint32_t htonl(uint32_t host) { return host; }
-static inline uint16_t htons(uint16_t host) { return host; }
-static inline uint32_t ntohl(uint32_t net) { return net; }
-static inline uint16_t ntohs(uint16_t net) { return net; }
+static __inline__ uint32_t htonl(uint32_t host) { return host; }
+static __inline__ uint16_t htons(uint16_t host) { return host; }
+static __inline__ uint32_t ntohl(uint32_t net) { return net; }
+static __inline__ uint16_t ntohs(uint16_t net) { return net; }
 
 __TINYRT_END
 

@@ -52,6 +52,10 @@ void *mmap(void *address, size_t length, int protection, int flags, int fd, off_
 void *mmap2(void *address, size_t length, int protection, int flags, int fd,
             unsigned long page_offset);
 int munmap(void *address, size_t length);
+/* Files under /dev/shm, opened close-on-exec.  A name is an optional "/"
+   and one file name, not "." or ".."; any other gives EINVAL. */
+int shm_open(const char *name, int flags, mode_t mode);
+int shm_unlink(const char *name);
 int mprotect(void *address, size_t length, int protection);
 int msync(void *address, size_t length, int flags);
 /* With MREMAP_FIXED, a fifth argument gives the new address. */

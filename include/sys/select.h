@@ -25,7 +25,7 @@ typedef struct {
 
 __TINYRT_BEGIN
 
-static inline void __tinyrt_fd_zero(fd_set *set)
+static __inline__ void __tinyrt_fd_zero(fd_set *set)
 {
     unsigned int i;
     for (i = 0; i < sizeof set->fds_bits / sizeof set->fds_bits[0]; i++)

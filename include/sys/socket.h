@@ -194,7 +194,7 @@ __TINYRT_BEGIN
 
 /* The header after cmsg, or null when cmsg is malformed or the last one
    that fits in the control buffer. */
-static inline struct cmsghdr *__tinyrt_cmsg_next(const struct msghdr *msg, struct cmsghdr *cmsg)
+static __inline__ struct cmsghdr *__tinyrt_cmsg_next(const struct msghdr *msg, struct cmsghdr *cmsg)
 {
     unsigned char *control = (unsigned char *)msg->msg_control;
     size_t size = msg->msg_controllen;

@@ -6,6 +6,7 @@
 #define __TINYRT_NEED_ssize_t
 #define __TINYRT_NEED_intN_t
 #define __TINYRT_NEED_off_t
+#define __TINYRT_NEED_off64_t
 #define __TINYRT_NEED_pid_t
 #define __TINYRT_NEED_uid_t
 #define __TINYRT_NEED_gid_t
@@ -21,11 +22,11 @@
 #define __TINYRT_NEED_suseconds_t
 #define __TINYRT_NEED_useconds_t
 #define __TINYRT_NEED_clock_t
+#define __TINYRT_NEED_clockid_t
 #include <tinyrt/types.h>
 
 /* off_t is 64 bits throughout, so the large-file names are the same type. */
 typedef off_t loff_t;
-typedef off_t off64_t;
 typedef ino_t ino64_t;
 
 typedef unsigned char u_char;
@@ -35,6 +36,6 @@ typedef unsigned long u_long;
 typedef __UINT8_TYPE__ u_int8_t;
 typedef __UINT16_TYPE__ u_int16_t;
 typedef __UINT32_TYPE__ u_int32_t;
-typedef __UINT64_TYPE__ u_int64_t;
+__extension__ typedef __UINT64_TYPE__ u_int64_t;
 
 #endif

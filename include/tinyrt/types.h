@@ -21,6 +21,9 @@
 #if defined(__TINYRT_NEED_struct_iovec)
 #define __TINYRT_NEED_size_t
 #endif
+#if defined(__TINYRT_NEED_off64_t)
+#define __TINYRT_NEED_off_t
+#endif
 
 #if defined(__TINYRT_NEED_NULL) && !defined(NULL)
 #ifdef __cplusplus
@@ -33,6 +36,11 @@
 #if defined(__TINYRT_NEED_size_t) && !defined(__TINYRT_HAVE_size_t)
 #define __TINYRT_HAVE_size_t
 typedef __SIZE_TYPE__ size_t;
+#endif
+
+#if defined(__TINYRT_NEED_va_list) && !defined(__TINYRT_HAVE_va_list)
+#define __TINYRT_HAVE_va_list
+typedef __builtin_va_list va_list;
 #endif
 
 #if defined(__TINYRT_NEED_ssize_t) && !defined(__TINYRT_HAVE_ssize_t)
@@ -55,7 +63,7 @@ typedef __INTPTR_TYPE__ intptr_t;
 typedef __INT8_TYPE__ int8_t;
 typedef __INT16_TYPE__ int16_t;
 typedef __INT32_TYPE__ int32_t;
-typedef __INT64_TYPE__ int64_t;
+__extension__ typedef __INT64_TYPE__ int64_t;
 #endif
 
 #if defined(__TINYRT_NEED_uintN_t) && !defined(__TINYRT_HAVE_uintN_t)
@@ -63,12 +71,18 @@ typedef __INT64_TYPE__ int64_t;
 typedef __UINT8_TYPE__ uint8_t;
 typedef __UINT16_TYPE__ uint16_t;
 typedef __UINT32_TYPE__ uint32_t;
-typedef __UINT64_TYPE__ uint64_t;
+__extension__ typedef __UINT64_TYPE__ uint64_t;
 #endif
 
 #if defined(__TINYRT_NEED_off_t) && !defined(__TINYRT_HAVE_off_t)
 #define __TINYRT_HAVE_off_t
-typedef long long off_t;
+__extension__ typedef long long off_t;
+#endif
+
+/* The large-file name of the same type. */
+#if defined(__TINYRT_NEED_off64_t) && !defined(__TINYRT_HAVE_off64_t)
+#define __TINYRT_HAVE_off64_t
+typedef off_t off64_t;
 #endif
 
 #if defined(__TINYRT_NEED_pid_t) && !defined(__TINYRT_HAVE_pid_t)
@@ -103,7 +117,7 @@ typedef unsigned int dev_t;
 
 #if defined(__TINYRT_NEED_ino_t) && !defined(__TINYRT_HAVE_ino_t)
 #define __TINYRT_HAVE_ino_t
-typedef unsigned long long ino_t;
+__extension__ typedef unsigned long long ino_t;
 #endif
 
 #if defined(__TINYRT_NEED_nlink_t) && !defined(__TINYRT_HAVE_nlink_t)
@@ -118,13 +132,13 @@ typedef long blksize_t;
 
 #if defined(__TINYRT_NEED_blkcnt_t) && !defined(__TINYRT_HAVE_blkcnt_t)
 #define __TINYRT_HAVE_blkcnt_t
-typedef long long blkcnt_t;
+__extension__ typedef long long blkcnt_t;
 #endif
 
 #if defined(__TINYRT_NEED_fsblkcnt_t) && !defined(__TINYRT_HAVE_fsblkcnt_t)
 #define __TINYRT_HAVE_fsblkcnt_t
-typedef unsigned long long fsblkcnt_t;
-typedef unsigned long long fsfilcnt_t;
+__extension__ typedef unsigned long long fsblkcnt_t;
+__extension__ typedef unsigned long long fsfilcnt_t;
 #endif
 
 #if defined(__TINYRT_NEED_time_t) && !defined(__TINYRT_HAVE_time_t)
@@ -145,6 +159,11 @@ typedef unsigned int useconds_t;
 #if defined(__TINYRT_NEED_clock_t) && !defined(__TINYRT_HAVE_clock_t)
 #define __TINYRT_HAVE_clock_t
 typedef long clock_t;
+#endif
+
+#if defined(__TINYRT_NEED_clockid_t) && !defined(__TINYRT_HAVE_clockid_t)
+#define __TINYRT_HAVE_clockid_t
+typedef int clockid_t;
 #endif
 
 #if defined(__TINYRT_NEED_socklen_t) && !defined(__TINYRT_HAVE_socklen_t)
@@ -199,11 +218,13 @@ struct winsize {
 #undef __TINYRT_NEED_NULL
 #undef __TINYRT_NEED_size_t
 #undef __TINYRT_NEED_ssize_t
+#undef __TINYRT_NEED_va_list
 #undef __TINYRT_NEED_wchar_t
 #undef __TINYRT_NEED_intptr_t
 #undef __TINYRT_NEED_intN_t
 #undef __TINYRT_NEED_uintN_t
 #undef __TINYRT_NEED_off_t
+#undef __TINYRT_NEED_off64_t
 #undef __TINYRT_NEED_pid_t
 #undef __TINYRT_NEED_uid_t
 #undef __TINYRT_NEED_gid_t
@@ -219,6 +240,7 @@ struct winsize {
 #undef __TINYRT_NEED_suseconds_t
 #undef __TINYRT_NEED_useconds_t
 #undef __TINYRT_NEED_clock_t
+#undef __TINYRT_NEED_clockid_t
 #undef __TINYRT_NEED_socklen_t
 #undef __TINYRT_NEED_sigset_t
 #undef __TINYRT_NEED_struct_timeval

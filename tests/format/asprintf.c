@@ -71,7 +71,19 @@ int main(void)
 		CHECK_TRACE(trace_between("overflow", "overflow-end"), "mmap", 0);
 	/* 2 * INT_MAX + 1 bytes: one more for the terminator would be 0. */
 	p = (char *)1;
+	errno = 0;
 	CHECK_EQ(asprintf(&p, "%*d%*d%c", INT_MAX, 1, INT_MAX, 1, 'x'), -1);
+	CHECK_EQ(errno, EOVERFLOW);
 	CHECK(p == 0);
+	/* 3 * INT_MAX wraps to 2147483645, which would ask for 2 GiB. */
+	p = (char *)1;
+	errno = 0;
+	trace_mark("wrapped");
+	CHECK_EQ(asprintf(&p, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), -1);
+	CHECK_EQ(errno, EOVERFLOW);
+	trace_mark("wrapped-end");
+	CHECK(p == 0);
+	if (trace_available())
+		CHECK_TRACE(trace_between("wrapped", "wrapped-end"), "mmap", 0);
 	return test_end();
 }

@@ -1,7 +1,9 @@
-/* Printing: one write of at most 32767 bytes per call, the count of the
- * bytes written as the result, no system call for an empty text, NUL
- * bytes from %c written like any other; perror in one write to
- * descriptor 2.  The descriptor being printed to is moved onto a pipe
+/* Printing: the whole text in one write per call, its length as the
+ * result, -1 when a write failed or the text is longer than an int can
+ * count; a text of more than 32767 bytes comes from a heap block of its
+ * own (without one, nothing is written), a shorter one allocates nothing;
+ * no system call for an empty text, NUL bytes from %c written like any
+ * other; perror in one write to descriptor 2.  The descriptor being printed to is moved onto a pipe
  * while the checks look at what arrives. */
 #include "harness.h"
 #include <errno.h>
@@ -59,7 +61,7 @@ static int via_vfprintf(FILE *f, const char *format, ...)
 }
 
 static char big[40001];
-static char got[40100];
+static char got[65600];
 
 static void long_output(void)
 {
@@ -68,27 +70,62 @@ static void long_output(void)
 
 	for (i = 0; i < 40000; i++)
 		big[i] = (char)('a' + i % 26);
+
+	/* No block for the text: -1, and nothing written. */
+	catch_fd(1);
+	reserve_address_space();
+	trace_mark("no-memory");
+	errno = 0;
+	CHECK_EQ(printf("%s!", big), -1);
+	CHECK_EQ(errno, ENOMEM);
+	trace_mark("no-memory-end");
+	release_address_space();
+	CHECK_EQ(release(got, sizeof got), 0);
+	if (trace_available())
+		CHECK_TRACE(trace_between("no-memory", "no-memory-end"), "write(", 0);
+
 	catch_fd(1);
 	trace_mark("long");
-	CHECK_EQ(printf("%s!", big), 32767);
+	CHECK_EQ(printf("%s!", big), 40001);
 	trace_mark("long-end");
 	n = release(got, sizeof got);
-	CHECK_EQ(n, 32767);
-	CHECK_MEM(got, big, 32767);
+	CHECK_EQ(n, 40001);
+	CHECK_MEM(got, big, 40000);
+	CHECK_EQ(got[40000], '!');
 	if (trace_available()) {
 		t = trace_between("long", "long-end");
 		CHECK_TRACE(t, "write(", 1);
 		CHECK_TRACE(t, "write(1,", 1);
-		CHECK_TRACE(t, ",32767) = 32767", 1);
+		CHECK_TRACE(t, ",40001) = 40001", 1);
 	}
 
-	/* A length beyond int is cut the same way, not taken as negative. */
+	/* 32767 bytes still fit on the stack; one more takes a block. */
 	catch_fd(1);
-	CHECK_EQ(printf("%*d%d", INT_MAX, 1, 2), 32767);
+	trace_mark("edge");
+	CHECK_EQ(printf("%.*s", 32767, big), 32767);
+	trace_mark("edge-over");
+	CHECK_EQ(printf("%.*s", 32768, big), 32768);
+	trace_mark("edge-end");
 	n = release(got, sizeof got);
-	CHECK_EQ(n, 32767);
-	CHECK_EQ(got[0], ' ');
-	CHECK_EQ(got[32766], ' ');
+	CHECK_EQ(n, 65535);
+	CHECK_MEM(got + 32767, big, 32768);
+	if (trace_available()) {
+		CHECK_TRACE(trace_between("edge", "edge-over"), "mmap", 0);
+		CHECK_TRACE(trace_between("edge", "edge-over"), ",32767) = 32767", 1);
+		CHECK_TRACE(trace_between("edge-over", "edge-end"), ",32768) = 32768", 1);
+	}
+
+	/* Longer than an int can count: -1 and EOVERFLOW, nothing written. */
+	catch_fd(1);
+	errno = 0;
+	CHECK_EQ(printf("%*d%d", INT_MAX, 1, 2), -1);
+	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_EQ(release(got, sizeof got), 0);
+
+	/* A long text that cannot be written fails like a short one. */
+	errno = 0;
+	CHECK_EQ(fprintf(fdopen(99, "w"), "%s", big), -1);
+	CHECK_EQ(errno, EBADF);
 }
 
 static void short_output(void)
@@ -97,6 +134,7 @@ static void short_output(void)
 	size_t n;
 
 	catch_fd(1);
+	trace_mark("short");
 	trace_mark("empty");
 	CHECK_EQ(printf(""), 0);
 	CHECK_EQ(printf("%s", ""), 0);
@@ -105,11 +143,14 @@ static void short_output(void)
 	CHECK_EQ(printf("%d items\n", 3), 8);
 	CHECK_EQ(via_vprintf("%s-%c|", "v", 'w'), 4);
 	CHECK_EQ(fprintf(stdout, "%c%c%c%c%c%c%c%c%c%c", 0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3), 10);
+	trace_mark("short-end");
 	n = release(buf, sizeof buf);
 	CHECK_MEM(buf, "3 items\nv-w|\037\213\010\0\0\0\0\0\0\003", n);
 	CHECK_EQ(n, 22);
-	if (trace_available())
+	if (trace_available()) {
 		CHECK_TRACE(trace_between("empty", "empty-end"), "write(", 0);
+		CHECK_TRACE(trace_between("short", "short-end"), "mmap", 0);
+	}
 
 	catch_fd(2);
 	trace_mark("stderr");
@@ -121,9 +162,9 @@ static void short_output(void)
 	if (trace_available())
 		CHECK_TRACE(trace_between("stderr", "stderr-end"), "write(2,", 2);
 
-	/* A failed write leaves a short count, never a negative one. */
+	/* A failed write is a failed call. */
 	errno = 0;
-	CHECK_EQ(fprintf(fdopen(99, "w"), "%s", "abc"), 0);
+	CHECK_EQ(fprintf(fdopen(99, "w"), "%s", "abc"), -1);
 	CHECK_EQ(errno, EBADF);
 }
 

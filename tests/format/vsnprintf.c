@@ -1,9 +1,11 @@
 /* The formatting engine: one table of conversions with their text and
  * count, then what is stored at small sizes, %n at every rank, the extreme
  * values, the unrecognised conversions, widths and precisions too large
- * for an int, and buffers that end at a PROT_NONE page (a store past the
- * size ends the test with SIGSEGV). */
+ * for an int, outputs longer than an int can count (-1 and EOVERFLOW,
+ * never a wrapped count), and buffers that end at a PROT_NONE page (a
+ * store past the size ends the test with SIGSEGV). */
 #include "harness.h"
+#include <errno.h>
 #include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -214,6 +216,15 @@ static void extremes(void)
 	ROW("100000000000",         12,    "%llx", 0x100000000000ull);
 	ROW("40000000000",          11,    "%llo", 0x100000000ull);
 	ROW("00000000000000000004294967296", 29, "%.29llu", 0x100000000ull);
+
+	/* Either side of 2^32 * 10^9, where the top digits are split off
+	 * first, and the digits, zeros and separators that run across that
+	 * split. */
+	ROW("4294967295999999999",  19,    "%llu", 4294967295999999999ull);
+	ROW("4294967296000000000",  19,    "%llu", 4294967296000000000ull);
+	ROW("4_294_967_296_000_000_000", 25, "%'llu", 4294967296000000000ull);
+	ROW("0_018_446_744_073_709_551_615", 29, "%'.22llu", 0xffffffffffffffffull);
+	ROW("-09223372036854775808", 21,   "%.20lld", LLONG_MIN);
 }
 
 /* What each size stores: the text up to size - 1, its terminator, and
@@ -340,9 +351,6 @@ static void bounds(void)
 	CHECK_EQ(snprintf(b8, 8, "%2147483648s", "x"), INT_MAX);
 	CHECK_EQ(snprintf(b8, 8, "%.99999999999d", 5), INT_MAX);
 	CHECK_MEM(b8, "0000000", 8);
-	/* Grouped, the field is longer than an int can count. */
-	CHECK_EQ((unsigned int)snprintf(b8, 8, "%'.99999999999d", 5), 2147483647u + 715827882u);
-	CHECK_MEM(b8, "0_000_0", 8);
 	CHECK_EQ(snprintf(b8, 8, "%.99999999999s|", "abc"), 4);
 	CHECK_MEM(b8, "abc|", 5);
 	CHECK_EQ(snprintf(b8, 8, "%*d", INT_MIN, 1), INT_MAX);
@@ -369,6 +377,48 @@ static void bounds(void)
 	CHECK_EQ(b1[0], 0);
 }
 
+/* Past INT_MAX characters the count is refused, whether it ends above
+ * INT_MAX or has gone round 4 GiB to a small number; the text before the
+ * step that went over stays, terminated, and nothing is stored at a
+ * wrapped position.  INT_MAX itself is still a count. */
+static void overflow(void)
+{
+	static const struct {
+		const char *format;
+		int args[4];        /* the words the format takes */
+		int want;           /* -1: EOVERFLOW */
+		const char *stored; /* the 8 bytes of the buffer */
+	} cases[] = {
+		{"%*d", {INT_MAX, 1}, INT_MAX, "       "},
+		{"%*dx", {INT_MAX - 1, 1}, INT_MAX, "       "},
+		{"%*dxy", {INT_MAX - 1, 1}, -1, "       "},
+		{"ab%*d", {INT_MAX, 1}, -1, "ab\0     "},
+		{"%*d%*d", {INT_MAX, 1, INT_MAX, 1}, -1, "       "},
+		/* 2 * INT_MAX + 3 is 1 after the wrap: "c" would land in byte 0 */
+		{"%*d%*dabc", {INT_MAX, 1, INT_MAX, 1}, -1, "       "},
+		/* grouped, one field is longer than an int can count */
+		{"%'.*d|", {INT_MAX, 5}, -1, "\0#######"},
+		{"%'.*d|", {1000, 5}, 1334, "0_000_0"},
+		{"%.*s%*d", {3, 0, INT_MAX, 1}, -1, "(nu\0    "},
+	};
+	char *b8 = (char *)guard_tail(8);
+	size_t i;
+
+	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		const int *a = cases[i].args;
+		test_note(cases[i].format);
+		h_copy(b8, "########", 8);
+		errno = 0;
+		CHECK_EQ(snprintf(b8, 8, cases[i].format, a[0], a[1], a[2], a[3]), cases[i].want);
+		CHECK_EQ(errno, cases[i].want < 0 ? EOVERFLOW : 0);
+		CHECK_MEM(b8, cases[i].stored, 8);
+	}
+	/* 3 * INT_MAX is 2147483645 after the wrap, which an int holds. */
+	errno = 0;
+	CHECK_EQ(snprintf(b8, 8, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), -1);
+	CHECK_EQ(errno, EOVERFLOW);
+}
+
 int main(void)
 {
 	conversions();
@@ -376,5 +426,6 @@ int main(void)
 	truncation();
 	counts();
 	bounds();
+	overflow();
 	return test_end();
 }

@@ -1,15 +1,26 @@
 /* Every public header compiles alone and together, C99 and pedantic, and
  * the records and constants that the kernel reads or fills have the sizes,
  * offsets and values of the 32-bit PowerPC kernel ABI. */
+#include <alloca.h>
 #include <assert.h>
+#include <arpa/inet.h>
 #include <ctype.h>
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <fnmatch.h>
+#include <getopt.h>
+#include <grp.h>
+#include <float.h>
 #include <inttypes.h>
 #include <libgen.h>
 #include <limits.h>
+#include <mntent.h>
+#include <memory.h>
 #include <netinet/in.h>
+#include <paths.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <setjmp.h>
 #include <signal.h>
@@ -28,6 +39,7 @@
 #include <sys/klog.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/param.h>
 #include <sys/prctl.h>
 #include <sys/random.h>
 #include <sys/reboot.h>
@@ -37,18 +49,22 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/swap.h>
 #include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/times.h>
+#include <sys/ttydefaults.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <sys/un.h>
 #include <sys/utsname.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
+#include <syslog.h>
+#include <termios.h>
 #include <time.h>
 #include <tinyrt.h>
 #include <tinyrt/parse.h>
@@ -148,6 +164,19 @@ ABI(sizeof(struct cmsghdr) == 12 && CMSG_LEN(4) == 16 && CMSG_SPACE(1) == 16);
 ABI(sizeof(struct sockaddr) == 16 && sizeof(struct sockaddr_in) == 16);
 ABI(sizeof(struct sockaddr_in6) == 28 && sizeof(struct sockaddr_storage) == 128);
 ABI(sizeof(struct sockaddr_un) == 110);
+
+/* The kernel's 64-bit directory record, as readdir hands it out */
+AT(struct dirent, d_ino, 0);
+AT(struct dirent, d_off, 8);
+AT(struct dirent, d_reclen, 16);
+AT(struct dirent, d_type, 18);
+AT(struct dirent, d_name, 19);
+ABI(sizeof(((struct dirent *)0)->d_ino) == 8 && sizeof(((struct dirent *)0)->d_reclen) == 2);
+ABI(sizeof(struct passwd) == 28 && sizeof(struct group) == 16);
+AT(struct passwd, pw_uid, 8);
+AT(struct passwd, pw_shell, 24);
+AT(struct group, gr_mem, 12);
+ABI(sizeof(struct in_addr) == 4 && sizeof(struct in6_addr) == 16);
 AT(struct sockaddr_in, sin_port, 2);
 AT(struct sockaddr_in, sin_addr, 4);
 AT(struct sockaddr_in6, sin6_addr, 8);
@@ -168,11 +197,23 @@ ABI(SO_RCVLOWAT == 16 && SO_SNDLOWAT == 17 && SO_RCVTIMEO == 18 && SO_SNDTIMEO =
 ABI(SO_PASSCRED == 20 && SO_PEERCRED == 21 && SO_REUSEADDR == 2 && SOL_SOCKET == 1);
 ABI(MAP_NORESERVE == 0x40 && MAP_LOCKED == 0x80 && MAP_ANONYMOUS == 0x20);
 ABI(_IOC_SIZEBITS == 13 && _IOC_DIRSHIFT == 29);
+/* The terminal record, 44 bytes: the control characters before the line
+ * discipline on this machine; its requests by their numbers */
+ABI(sizeof(struct termios) == 44 && NCCS == 19);
+AT(struct termios, c_cc, 16);
+AT(struct termios, c_line, 35);
+AT(struct termios, c_ispeed, 36);
+ABI(TCGETS == _IOR('t', 19, struct termios) && TCSETS == _IOW('t', 20, struct termios));
+ABI(TCSETSW == _IOW('t', 21, struct termios) && TCSETSF == _IOW('t', 22, struct termios));
+ABI(TCFLSH == _IO('t', 31) && TIOCGPGRP == _IOR('t', 119, int) && TIOCSPGRP == _IOW('t', 118, int));
 ABI(TIOCGWINSZ == 0x40087468U && TIOCSWINSZ == 0x80087467U);
 ABI(FIONREAD == 0x4004667fU && FIONBIO == 0x8004667eU && FIOCLEX == 0x20006601U);
 ABI(BLKGETSIZE64 == 0x40041272U && BLKSSZGET == 0x20001268U);
 ABI(LINUX_REBOOT_MAGIC1 == 0xfee1deadU && LINUX_REBOOT_MAGIC2 == 0x28121969);
 ABI(RB_POWER_OFF == 0x4321fedc && RB_AUTOBOOT == 0x01234567);
+ABI(LOG_PID == 0x01 && LOG_PERROR == 0x20 && LOG_DAEMON == 24 && LOG_INFO == 6);
+ABI(FNM_PATHNAME == 1 && FNM_NOESCAPE == 2 && FNM_PERIOD == 4 && FNM_NOMATCH == 1);
+ABI(DT_DIR == 4 && DT_REG == 8 && AF_INET == 2 && AF_INET6 == 10);
 
 /* Device numbers, in the kernel's 32-bit form */
 ABI(makedev(8, 1) == 0x801 && makedev(0x123, 0x45678) == 0x45612378U);

@@ -80,7 +80,9 @@ $R -SW "$tmp/ab" | grep -q '\.dynamic' && fail "the program has a dynamic sectio
 
 # An installed copy builds and runs programs by itself.
 tools/install "$tmp/root" /opt/tinyrt "$lib" >/dev/null || fail "install failed"
-[ -x "$tmp/root$interp" ] || fail "install did not put the image at $interp"
+[ -x "$tmp/root/opt/tinyrt/lib/tinyrt/sysroot$interp" ] || fail "install did not put the image into tinyrt-run's sysroot"
+outside=$(cd "$tmp/root" && find . ! -type d ! -path './opt/tinyrt/*')
+[ -z "$outside" ] || fail "install wrote outside DESTDIR/PREFIX: $outside"
 [ -f "$tmp/root/opt/tinyrt/lib/tinyrt/include/unistd.h" ] || fail "install did not put the headers"
 grep -q "/opt/tinyrt/lib/tinyrt/include" "$tmp/root/opt/tinyrt/bin/tinyrt-cc" || fail "the installed driver names the build tree"
 # Run the installed driver through its DESTDIR copy: point it at the staged files.

@@ -36,7 +36,7 @@ done <<'END'
 # routine      the routines it may call (patterns; a library-internal
 #               helper by its mangled name)
 memcpy
-memmove
+memmove        memcpy
 memset
 bzero          memset
 memcmp
@@ -48,13 +48,14 @@ mem_exchange
 strlen
 strnlen
 strcpy
-strncpy
+strncpy        stpncpy
+copy_at_most
 strcat         strchr strcpy
-strncat        strchr
-strlcpy
-strlcat        strnlen strlen
-strcmp         _Z*compare*
-strncmp        _Z*compare*
+strncat        strchr copy_at_most
+strlcpy        copy_at_most strlen
+strlcat        strnlen strlen strlcpy
+strcmp
+strncmp
 strcasecmp     _Z*compare*
 strncasecmp    _Z*compare*
 strchr
@@ -65,12 +66,13 @@ strspn         span_count
 strcspn        span_count
 strpbrk        span_count
 strsep         strpbrk
-strtok         strsep
+strtok         strtok_r
+strtok_r       strsep
 strndup        strnlen malloc memcpy
 strdup         strndup
 stpcpy
-stpncpy
-mempcpy
+stpncpy        copy_at_most memset
+mempcpy        memcpy
 strchrnul
 END
 [ $fails = 0 ]

@@ -61,13 +61,19 @@ static void test_copies(void)
 	bzero(buf + 5, 3);
 	CHECK_MEM(buf, ".AA.\377\0\0\0........", 16);
 
-	CHECK(memcpy(none, none, 0) == none);
-	CHECK(memmove(none, none + 1, 0) == none);
-	CHECK(memmove(none + 1, none, 0) == none + 1);
-	CHECK(memset(none, 'x', 0) == none);
-	bzero(none, 0);
-	CHECK(memccpy(none, none, 'x', 0) == 0);
-	mem_exchange(none, none, 0);
+	/* A count the compiler cannot see, so that the calls reach the library
+	   (a constant 0 would have them folded away). */
+	{
+		static volatile size_t zero_cell;
+		size_t zero = zero_cell;
+		CHECK(memcpy(none, none, zero) == none);
+		CHECK(memmove(none, none + 1, zero) == none);
+		CHECK(memmove(none + 1, none, zero) == none + 1);
+		CHECK(memset(none, 'x', zero) == none);
+		bzero(none, zero);
+		CHECK(memccpy(none, none, 'x', zero) == 0);
+		mem_exchange(none, none, zero);
+	}
 
 	/* Writes end exactly at the count: the destinations end at a guard page. */
 	{

@@ -2,6 +2,7 @@
  * the fallbacks of strerror and strsignal with their reused buffers. */
 #include "harness.h"
 #include <limits.h>
+#include <signal.h>
 #include <string.h>
 
 static const char *const error_texts[132] = {
@@ -193,7 +194,9 @@ static void error_table(void)
 static void signal_tables(void)
 {
 	int i;
-	for (i = 0; i < 64; i++) {
+	/* Every signal up to NSIG - 1 has its entries (null ones above 31);
+	 * tables.sh checks that they are that long. */
+	for (i = 0; i < NSIG; i++) {
 		const char *name = i < 32 ? signals[i].name : 0;
 		const char *text = i < 32 ? signals[i].text : 0;
 		CHECK_STR(signal_abbrev_table[i], name);

@@ -58,7 +58,7 @@ static int named(const struct entry *e, const char *name)
 
 /* Made in a child, with arguments that let the call happen. */
 static const char *const in_child[] = {
-	"_exit", "fork", "vfork", "clone", "pause", "kernel_sigsuspend",
+	"_exit", "fork", "vfork", "clone", "pause", "kernel_rt_sigsuspend",
 };
 
 static int is_in_child(const struct entry *e)
@@ -132,7 +132,7 @@ int main(void)
 
 	int numbers_right = 1, vm = in_system_vm();
 
-	CHECK_EQ(n, 142);
+	CHECK_EQ(n, 145);
 	for (i = 0; i < n; i++) {
 		CHECK_EQ(numbers[i][0], numbers[i][1]);
 		numbers_right &= numbers[i][0] == numbers[i][1];

@@ -2,8 +2,8 @@
  * and the next signal takes the default action; bsd_signal's, and
  * signal's, stays and lets an interrupted read restart; each installer
  * returns the previous handler and hands the kernel its one flag and an
- * empty mask.  sigaction carries handler, flags and the mask's first word
- * through the kernel's record and back; the second word reads 0. */
+ * empty mask.  sigaction carries handler, flags and the whole mask, both
+ * words, through the kernel's record and back. */
 #include "harness.h"
 #include <errno.h>
 #include <signal.h>
@@ -137,7 +137,7 @@ static void test_sigaction_round_trip(void)
 
 	sigemptyset(&set.sa_mask);
 	set.sa_mask.__bits[0] = mask;
-	set.sa_mask.__bits[1] = 0xffffffffUL; /* signals 33 to 64: not carried */
+	set.sa_mask.__bits[1] = 0x80000001UL; /* signals 33 and 64 */
 	set.sa_handler = count;
 	set.sa_flags = flags;
 	set.sa_restorer = 0;
@@ -151,7 +151,7 @@ static void test_sigaction_round_trip(void)
 	CHECK(got.sa_handler == count);
 	CHECK_EQ(got.sa_flags, flags);
 	CHECK_EQ(got.sa_mask.__bits[0], mask);
-	CHECK_EQ(got.sa_mask.__bits[1], 0);
+	CHECK_EQ(got.sa_mask.__bits[1], 0x80000001UL);
 
 	/* Replaced, with the old action read in the same call. */
 	set.sa_handler = SIG_IGN;
@@ -164,6 +164,7 @@ static void test_sigaction_round_trip(void)
 	CHECK_EQ(sigaction(SIGUSR2, 0, &got), 0);
 	CHECK(got.sa_handler == SIG_IGN);
 	CHECK_EQ(got.sa_mask.__bits[0], 0);
+	CHECK_EQ(got.sa_mask.__bits[1], 0);
 
 	/* A refused change leaves the old record as it was. */
 	old.sa_flags = 0x5a5a5a5a;

@@ -1,6 +1,6 @@
-/* sigsuspend waits with the set it is given: the kernel takes the set's
- * first word.  A child blocks SIGALRM only while it waits; the alarm stays
- * pending, and the parent's SIGTERM is what ends it. */
+/* sigsuspend waits with the set it is given.  A child blocks SIGALRM only
+ * while it waits; the alarm stays pending, and the parent's SIGTERM is
+ * what ends it.  (Real-time signals in the set: signal_sets.c.) */
 #include "harness.h"
 #include <signal.h>
 #include <time.h>
@@ -21,10 +21,6 @@ int main(void)
 	struct timespec pause_ = {1, 500000000};
 	pid_t pid;
 
-	/* qemu-user reads call 72's argument as the address of a set, unlike
-	 * the PowerPC kernel, which takes the mask word itself. */
-	if (under_qemu_user())
-		return test_skip("qemu-user takes sigsuspend's mask by address; runs on the real kernel");
 	pid = fork();
 	if (pid == 0)
 		wait_with_alarm_blocked();

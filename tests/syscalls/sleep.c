@@ -1,9 +1,11 @@
 /* sleep and usleep.  sleep, interrupted by a handler installed without
- * SA_RESTART, returns the whole seconds left; usleep hands the kernel one
+ * SA_RESTART, returns the whole seconds left, also for more seconds than
+ * the kernel's time record holds (which sleep as long as it can hold); usleep hands the kernel one
  * record split into seconds and nanoseconds and sleeps on through every
  * interruption, with that same record holding the time left. */
 #include "harness.h"
 #include <errno.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <time.h>
@@ -43,6 +45,9 @@ static void test_sleep_interrupted(void)
 	} cases[] = {
 		{3, 300000, 2}, /* at most 2.7 s left */
 		{1, 600000, 0}, /* at most 0.4 s left: less than a second is 0 */
+		/* the kernel is asked for INT_MAX seconds, the rest is left */
+		{UINT_MAX, 100000, UINT_MAX - 1},
+		{(unsigned int)INT_MAX + 1, 100000, INT_MAX},
 	};
 	unsigned int i;
 	install_signal(SIGALRM, count_alarm, 0); /* no SA_RESTART */
@@ -52,11 +57,13 @@ static void test_sleep_interrupted(void)
 		alarms = 0;
 		timer(cases[i].interrupt_after_us, 0);
 		start = now_us();
+		errno = 0;
 		left = sleep(cases[i].seconds);
 		slept = now_us() - start;
 		/* Interrupted, and not before the timer: the signal came first,
 		 * unless the whole sleep was over before it arrived. */
 		CHECK(alarms == 1 || slept >= asked);
+		CHECK(errno == EINTR || slept >= asked);
 		CHECK(slept >= cases[i].interrupt_after_us);
 		CHECK(left <= cases[i].most_left);
 		/* What is left is at least what the time slept leaves. */

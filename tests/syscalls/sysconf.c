@@ -48,7 +48,11 @@ int main(void)
 	CHECK(sysconf(_SC_NPROCESSORS_ONLN) >= 1);
 	CHECK(sysconf(_SC_PHYS_PAGES) > 0);
 	v = sysconf(_SC_AVPHYS_PAGES);
-	CHECK(v > 0 && v <= sysconf(_SC_PHYS_PAGES));
+	CHECK(v > 0);
+	/* qemu-user cuts a large host's memory counts to 32 bits, each on its
+	   own, so only a real kernel's free and total compare. */
+	if (!under_qemu_user())
+		CHECK(v <= sysconf(_SC_PHYS_PAGES));
 	CHECK(EXITED_WITH(run_child(lowered_limits), 0));
 
 	/* no threads: an option not offered leaves errno alone */

@@ -71,7 +71,8 @@ static void failures_end_the_transfer(void)
 		arm(1, error);
 		CHECK_EQ(fputs("hello", stream), EOF);
 		arm(1, error);
-		CHECK_EQ(fprintf(stream, "%s", "hello"), 2);
+		CHECK_EQ(fprintf(stream, "%s", "hello"), -1);
+		CHECK_EQ(errno, error);
 		arm(1, error);
 		CHECK_EQ(fwrite("hello", 2, 2, stream), 1); /* the partial item is not counted */
 		arm(0, error);

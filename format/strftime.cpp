@@ -1,0 +1,245 @@
+// strftime in the C locale: every conversion of C99 (the E and O
+// modifiers change nothing in this locale) and %s, %k, %l and %P beside
+// them.  The composite conversions (%c, %D, %F, %r, %R, %T, %x, %X) run
+// their own formats through the same routine.
+#include <string.h>
+#include <time.h>
+
+#include "format/calendar.h"
+
+namespace {
+
+constexpr const char *day_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+constexpr const char *month_names[12] = {"January", "February", "March",     "April",
+                                         "May",     "June",     "July",      "August",
+                                         "September", "October", "November", "December"};
+
+// The formats a composite conversion stands for, by its letter.
+constexpr struct {
+    char letter;
+    const char *format;
+} composites[] = {
+    {'c', "%a %b %e %H:%M:%S %Y"}, {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}, {'r', "%I:%M:%S %p"},
+    {'R', "%H:%M"}, {'T', "%H:%M:%S"}, {'x', "%m/%d/%y"}, {'X', "%H:%M:%S"},
+};
+
+// The place being written and its end; full once a byte did not fit.
+struct output {
+    char *at;
+    char *end;
+    bool full;
+
+    void put(char c)
+    {
+        if (at < end)
+            *at++ = c;
+        else
+            full = true;
+    }
+    void put(const char *s, size_t n)
+    {
+        while (n--)
+            put(*s++);
+    }
+    // The C locale's abbreviations are the names' first three letters.
+    void name(const char *s, bool abbreviated) { put(s, abbreviated ? 3 : strlen(s)); }
+    // v in decimal, at least width digits, padded with pad.
+    void number(long long v, int width, char pad = '0')
+    {
+        char digits[24];
+        int n = 0;
+        unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
+        // 64-bit division is a slow helper here: only for what 32 bits
+        // cannot hold.
+        for (; u > 0xffffffffULL; u /= 10)
+            digits[n++] = (char)('0' + u % 10);
+        unsigned long w = (unsigned long)u;
+        do
+            digits[n++] = (char)('0' + w % 10);
+        while (w /= 10);
+        if (v < 0)
+            put('-');
+        for (int i = n; i < width; i++)
+            put(pad);
+        while (n)
+            put(digits[--n]);
+    }
+};
+
+long long full_year(const struct tm *tm) { return tm->tm_year + 1900LL; }
+
+// The ISO 8601 weeks of a year: 53 when it starts on a Thursday, or on a
+// Wednesday in a leap year.
+int iso_weeks(long long year)
+{
+    auto jan1 = [](long long y) { // weekday of 1 January, 0 for Sunday
+        long long p = y - 1;
+        return (int)(((1 + 5 * (p % 4) + 4 * (p % 100) + 6 * (p % 400)) % 7 + 7) % 7);
+    };
+    int d = jan1(year);
+    return d == 4 || (d == 3 && calendar::leap(year)) ? 53 : 52;
+}
+
+// The ISO week number of the date and the year it belongs to.
+int iso_week(const struct tm *tm, long long &year)
+{
+    year = full_year(tm);
+    int monday_based = (tm->tm_wday + 6) % 7;
+    int week = (tm->tm_yday - monday_based + 10) / 7;
+    if (week < 1) {
+        year--;
+        week = iso_weeks(year);
+    } else if (week > iso_weeks(year)) {
+        year++;
+        week = 1;
+    }
+    return week;
+}
+
+void format(output &out, const char *f, const struct tm *tm)
+{
+    for (; *f; f++) {
+        if (*f != '%') {
+            out.put(*f);
+            continue;
+        }
+        if (!*++f)
+            break;
+        if (*f == 'E' || *f == 'O')
+            if (!*++f)
+                break;
+        int hour12 = tm->tm_hour % 12 ? tm->tm_hour % 12 : 12;
+        long long iso_year;
+        switch (char c = *f) {
+        case 'a':
+        case 'A':
+            out.name(day_names[(unsigned)tm->tm_wday % 7], c == 'a');
+            break;
+        case 'b':
+        case 'h':
+        case 'B':
+            out.name(month_names[(unsigned)tm->tm_mon % 12], c != 'B');
+            break;
+        case 'C':
+            out.number(full_year(tm) / 100 - (full_year(tm) % 100 < 0), 2);
+            break;
+        case 'd':
+            out.number(tm->tm_mday, 2);
+            break;
+        case 'e':
+            out.number(tm->tm_mday, 2, ' ');
+            break;
+        case 'g':
+            iso_week(tm, iso_year);
+            out.number((iso_year % 100 + 100) % 100, 2);
+            break;
+        case 'G':
+            iso_week(tm, iso_year);
+            out.number(iso_year, 1);
+            break;
+        case 'H':
+            out.number(tm->tm_hour, 2);
+            break;
+        case 'I':
+            out.number(hour12, 2);
+            break;
+        case 'j':
+            out.number(tm->tm_yday + 1, 3);
+            break;
+        case 'k':
+            out.number(tm->tm_hour, 2, ' ');
+            break;
+        case 'l':
+            out.number(hour12, 2, ' ');
+            break;
+        case 'm':
+            out.number(tm->tm_mon + 1, 2);
+            break;
+        case 'M':
+            out.number(tm->tm_min, 2);
+            break;
+        case 'n':
+            out.put('\n');
+            break;
+        case 'p':
+            out.put(tm->tm_hour < 12 ? "AM" : "PM", 2);
+            break;
+        case 'P':
+            out.put(tm->tm_hour < 12 ? "am" : "pm", 2);
+            break;
+        case 's':
+            out.number(calendar::from_fields(tm) - tm->tm_gmtoff, 1);
+            break;
+        case 'S':
+            out.number(tm->tm_sec, 2);
+            break;
+        case 't':
+            out.put('\t');
+            break;
+        case 'u':
+            out.number(tm->tm_wday ? tm->tm_wday : 7, 1);
+            break;
+        case 'U':
+            out.number((tm->tm_yday + 7 - tm->tm_wday) / 7, 2);
+            break;
+        case 'V':
+            out.number(iso_week(tm, iso_year), 2);
+            break;
+        case 'w':
+            out.number(tm->tm_wday, 1);
+            break;
+        case 'W':
+            out.number((tm->tm_yday + 7 - (tm->tm_wday + 6) % 7) / 7, 2);
+            break;
+        case 'y':
+            out.number((full_year(tm) % 100 + 100) % 100, 2);
+            break;
+        case 'Y':
+            out.number(full_year(tm), 1);
+            break;
+        case 'z': {
+            long east = tm->tm_gmtoff;
+            out.put(east < 0 ? '-' : '+');
+            if (east < 0)
+                east = -east;
+            out.number(east / 3600 * 100 + east / 60 % 60, 4);
+            break;
+        }
+        case 'Z':
+            if (tm->tm_zone)
+                out.put(tm->tm_zone, strlen(tm->tm_zone));
+            break;
+        case '%':
+            out.put('%');
+            break;
+        default: {
+            bool known = false;
+            for (const auto &composite : composites)
+                if (composite.letter == c) {
+                    format(out, composite.format, tm);
+                    known = true;
+                }
+            // An unknown conversion is written as it stands.
+            if (!known) {
+                out.put('%');
+                out.put(c);
+            }
+        }
+        }
+    }
+}
+
+} // namespace
+
+extern "C" size_t strftime(char *buffer, size_t size, const char *f, const struct tm *tm)
+{
+    if (!size)
+        return 0;
+    output out{buffer, buffer + size - 1, false};
+    format(out, f, tm);
+    if (out.full)
+        return 0;
+    *out.at = 0;
+    return (size_t)(out.at - buffer);
+}

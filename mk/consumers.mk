@@ -1,0 +1,11 @@
+# The consumer test (tests/tools/consumers.sh) builds a small project with
+# the installed library under make, CMake, Meson and autoconf: make check
+# installs those tools first when they are missing.
+CONSUMER_TOOLS := cmake:cmake ctest:cmake meson:meson ninja:ninja-build autoconf:autoconf \
+	autoheader:autoconf pkg-config:pkgconf
+
+.PHONY: consumer-tools
+consumer-tools: | toolchain
+	@tools/need $(CONSUMER_TOOLS)
+
+check: consumer-tools

@@ -1,0 +1,89 @@
+/* mkstemp, mkostemp and mkdtemp: many names in one folder without a
+ * collision, each file new (O_EXCL in the trace), mode 0600 or 0700, the
+ * template's prefix kept; templates without six X's refused. */
+#include "harness.h"
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define NAMES 300
+
+static char names[NAMES][80];
+
+int main(void)
+{
+	char dir[64], t[80];
+	struct stat st;
+	size_t n;
+	int i, j, fd;
+
+	test_path(dir, "/tmp/tinyrt-mkstemp-");
+	CHECK_EQ(mkdir(dir, 0700), 0);
+	n = h_len(dir);
+	umask(0);
+	for (i = 0; i < NAMES; i++) {
+		h_copy(names[i], dir, n);
+		h_copy(names[i] + n, "/f.XXXXXX", 10);
+		fd = mkstemp(names[i]);
+		CHECK(fd >= 0);
+		CHECK_MEM(names[i], dir, n);
+		CHECK_MEM(names[i] + n, "/f.", 3);
+		CHECK(strcmp(names[i] + n + 3, "XXXXXX") != 0);
+		CHECK_EQ(fstat(fd, &st), 0);
+		CHECK_EQ(st.st_mode & 07777, 0600);
+		CHECK_EQ(st.st_size, 0);
+		close(fd);
+	}
+	for (i = 0; i < NAMES; i++)
+		for (j = i + 1; j < NAMES; j++)
+			CHECK(strcmp(names[i], names[j]) != 0);
+
+	h_copy(t, dir, n);
+	h_copy(t + n, "/c.XXXXXX", 10);
+	fd = mkostemp(t, O_CLOEXEC | O_APPEND);
+	CHECK(fd >= 0);
+	CHECK_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC);
+	CHECK_EQ(fcntl(fd, F_GETFL) & (O_APPEND | O_ACCMODE), O_APPEND | O_RDWR);
+	close(fd);
+	unlink(t);
+
+	h_copy(t, dir, n);
+	h_copy(t + n, "/d.XXXXXX", 10);
+	CHECK(mkdtemp(t) == t);
+	CHECK_EQ(stat(t, &st), 0);
+	CHECK(S_ISDIR(st.st_mode) && (st.st_mode & 07777) == 0700);
+	CHECK_EQ(rmdir(t), 0);
+
+	if (trace_available()) {
+		h_copy(t, dir, n);
+		h_copy(t + n, "/t.XXXXXX", 10);
+		trace_mark("mkstemp");
+		fd = mkstemp(t);
+		trace_mark("mkstemp-end");
+		CHECK_TRACE(trace_between("mkstemp", "mkstemp-end"), "getrandom(", 1);
+		CHECK_TRACE(trace_between("mkstemp", "mkstemp-end"), "O_EXCL", 1);
+		close(fd);
+		unlink(t);
+	}
+
+	{
+		static const char *const bad[] = {"", "XXXXX", "/tmp/aXXXXXXb", "/tmp/XXXXxX"};
+		for (i = 0; i < 4; i++) {
+			char b[32];
+			h_copy(b, bad[i], h_len(bad[i]) + 1);
+			errno = 0;
+			CHECK_EQ(mkstemp(b), -1);
+			CHECK_EQ(errno, EINVAL);
+			CHECK(mkdtemp(b) == 0);
+		}
+	}
+	/* a folder that is not there: the open's error, not EEXIST */
+	h_copy(t, "/nonexistent-tinyrt/XXXXXX", 27);
+	CHECK_EQ(mkstemp(t), -1);
+	CHECK_EQ(errno, ENOENT);
+
+	for (i = 0; i < NAMES; i++)
+		unlink(names[i]);
+	CHECK_EQ(rmdir(dir), 0);
+	return test_end();
+}

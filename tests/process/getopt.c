@@ -1,0 +1,165 @@
+/* Option parsing: a table of vectors and option strings (and long tables),
+ * each with the results of every call and optind, optarg and optopt after
+ * it; then the restart rules between scans and between the two routines. */
+#include "harness.h"
+#include <getopt.h>
+#include <unistd.h>
+
+#define KEEP ((const char *)1) /* optarg not written by the call */
+#define KEEP_OPT 0x55 /* optopt never written in the case */
+#define MAX_ARGS 8
+#define MAX_STEPS 6
+
+static int flag_cell;
+
+static const struct option long_table[] = {
+	{"verbose", no_argument, 0, 'v'},
+	{"flag", no_argument, &flag_cell, 7},
+	{"file", required_argument, 0, 'f'},
+	{"color", optional_argument, 0, 'c'},
+	{"verbose-all", no_argument, 0, 'V'},
+	{0, 0, 0, 0},
+};
+
+struct step {
+	int result, optind;
+	const char *optarg;
+	int optopt, longindex;
+};
+
+static const struct {
+	const char *what;
+	int long_form;
+	const char *optstring;
+	const char *argv[MAX_ARGS];
+	struct step steps[MAX_STEPS]; /* up to the first -1 */
+} cases[] = {
+	{"arguments attached and apart", 0, "ab:", {"p", "-a", "-bfoo", "-b", "bar", "x"},
+	 {{'a', 2, KEEP, KEEP_OPT, -2}, {'b', 3, "foo", KEEP_OPT, -2}, {'b', 5, "bar", KEEP_OPT, -2}, {-1, 5, KEEP, KEEP_OPT, -2}}},
+	{"grouped letters", 0, "ab", {"p", "-ab"},
+	 {{'a', 1, KEEP, KEEP_OPT, -2}, {'b', 2, KEEP, KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"grouped, the last with its argument", 0, "ab:", {"p", "-abX", "y"},
+	 {{'a', 1, KEEP, KEEP_OPT, -2}, {'b', 2, "X", KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"a non-option first", 0, "a", {"p", "file", "-a"}, {{-1, 1, KEEP, KEEP_OPT, -2}}},
+	{"-- is consumed", 0, "a", {"p", "--", "-a"}, {{-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"a lone - is not", 0, "a", {"p", "-", "-a"}, {{-1, 1, KEEP, KEEP_OPT, -2}}},
+	{"an empty element", 0, "a", {"p", "", "-a"}, {{-1, 1, KEEP, KEEP_OPT, -2}}},
+	{"no elements", 0, "a", {"p"}, {{-1, 1, KEEP, KEEP_OPT, -2}}},
+	{"unknown letter", 0, "a", {"p", "-z", "-a"},
+	 {{'?', 2, KEEP, 'z', -2}, {'a', 3, KEEP, 'z', -2}, {-1, 3, KEEP, 'z', -2}}},
+	{"unknown letter, leading colon", 0, ":a", {"p", "-zx"},
+	 {{'?', 1, KEEP, 'z', -2}, {'?', 2, KEEP, 'x', -2}, {-1, 2, KEEP, 'x', -2}}},
+	{"a colon is never a letter", 0, "a:", {"p", "-:"}, {{'?', 2, KEEP, ':', -2}, {-1, 2, KEEP, ':', -2}}},
+	{"+ and - are letters like any", 0, "+-", {"p", "-+-"},
+	 {{'+', 1, KEEP, KEEP_OPT, -2}, {'-', 2, KEEP, KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"missing argument", 0, "ab:", {"p", "-b"}, {{'?', 2, KEEP, 'b', -2}, {-1, 2, KEEP, 'b', -2}}},
+	{"missing argument, leading colon", 0, ":ab:", {"p", "-ab"},
+	 {{'a', 1, KEEP, KEEP_OPT, -2}, {':', 2, KEEP, 'b', -2}, {-1, 2, KEEP, 'b', -2}}},
+	{"an argument that looks like an option", 0, "b:", {"p", "-b", "-x", "-b", "--", "y"},
+	 {{'b', 3, "-x", KEEP_OPT, -2}, {'b', 5, "--", KEEP_OPT, -2}, {-1, 5, KEEP, KEEP_OPT, -2}}},
+	{"getopt reads --foo as letters", 0, "a", {"p", "--foo"},
+	 {{'?', 1, KEEP, '-', -2}, {'?', 1, KEEP, 'f', -2}, {'?', 1, KEEP, 'o', -2}, {'?', 2, KEEP, 'o', -2}, {-1, 2, KEEP, 'o', -2}}},
+
+	{"long, no argument", 1, "ab:", {"p", "--verbose", "--verbose-all"},
+	 {{'v', 2, KEEP, KEEP_OPT, 0}, {'V', 3, KEEP, KEEP_OPT, 4}, {-1, 3, KEEP, KEEP_OPT, 4}}},
+	{"long, no abbreviations", 1, "ab:", {"p", "--verb"}, {{'?', 2, KEEP, KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"long, a value where none is taken", 1, "ab:", {"p", "--verbose=1"},
+	 {{'?', 2, KEEP, KEEP_OPT, 0}, {-1, 2, KEEP, KEEP_OPT, 0}}},
+	{"long, through the flag", 1, "", {"p", "--flag"}, {{0, 2, KEEP, KEEP_OPT, 1}, {-1, 2, KEEP, KEEP_OPT, 1}}},
+	{"long, required argument", 1, "", {"p", "--file=x", "--file", "y", "--file=", "--file", "--verbose"},
+	 {{'f', 2, "x", KEEP_OPT, 2}, {'f', 4, "y", KEEP_OPT, 2}, {'f', 5, "", KEEP_OPT, 2},
+	  {'f', 7, "--verbose", KEEP_OPT, 2}, {-1, 7, "--verbose", KEEP_OPT, 2}}},
+	{"long, required argument missing", 1, "", {"p", "--file"}, {{'?', 2, 0, KEEP_OPT, 2}, {-1, 2, 0, KEEP_OPT, 2}}},
+	{"long, optional argument", 1, "", {"p", "--color", "--color=red", "--color", "x"},
+	 {{'c', 2, 0, KEEP_OPT, 3}, {'c', 3, "red", KEEP_OPT, 3}, {'c', 4, 0, KEEP_OPT, 3}, {-1, 4, 0, KEEP_OPT, 3}}},
+	{"long and short mixed", 1, "ab:", {"p", "-a", "--verbose", "-bX", "-z", "--", "-a"},
+	 {{'a', 2, KEEP, KEEP_OPT, -2}, {'v', 3, KEEP, KEEP_OPT, 0}, {'b', 4, "X", KEEP_OPT, 0},
+	  {'?', 5, "X", 'z', 0}, {-1, 6, "X", 'z', 0}}},
+	{"a single dash never starts a long option", 1, "", {"p", "-verbose"}, {{'?', 1, KEEP, 'v', -2}}},
+};
+
+static int same(const char *a, const char *b)
+{
+	while (*a && *a == *b)
+		a++, b++;
+	return *a == *b;
+}
+
+static void check_case(int c)
+{
+	char *argv[MAX_ARGS + 1];
+	static char sentinel[] = "sentinel";
+	int argc = 0, s, longindex = -2, failures = test_failures;
+
+	while (argc < MAX_ARGS && cases[c].argv[argc]) {
+		argv[argc] = (char *)cases[c].argv[argc];
+		argc++;
+	}
+	argv[argc] = 0;
+	optind = 0;
+	optarg = sentinel;
+	optopt = KEEP_OPT;
+	flag_cell = 0;
+	for (s = 0; s < MAX_STEPS && cases[c].steps[s].optind; s++) {
+		const struct step *want = &cases[c].steps[s];
+		const char *before = optarg;
+		int got = cases[c].long_form ? getopt_long(argc, argv, cases[c].optstring, long_table, &longindex)
+					     : getopt(argc, argv, cases[c].optstring);
+		CHECK_EQ(got, want->result);
+		CHECK_EQ(optind, want->optind);
+		if (want->optarg == KEEP)
+			CHECK(optarg == before);
+		else
+			CHECK_STR(optarg, want->optarg);
+		CHECK_EQ(optopt, want->optopt);
+		if (cases[c].long_form)
+			CHECK_EQ(longindex, want->longindex);
+		if (got == -1)
+			break;
+	}
+	if (cases[c].long_form)
+		CHECK_EQ(flag_cell, same(cases[c].argv[1], "--flag") ? 7 : 0);
+	if (test_failures != failures)
+		test_note(cases[c].what);
+}
+
+/* A scan starts again at element 1 when optind is set to 1 or 0, when the
+ * vector or the option string differs, and when the other routine is
+ * called; a null longindex is allowed. */
+static void test_restarts(void)
+{
+	char *argv[] = {"p", "-ab", "-c", 0}, *other[] = {"q", "-c", 0};
+
+	CHECK_EQ(getopt(3, argv, "abc"), 'a');
+	CHECK_EQ(getopt(3, argv, "abc"), 'b');
+	CHECK_EQ(getopt(3, argv, "abc"), 'c');
+	CHECK_EQ(getopt(3, argv, "abc"), -1);
+	optind = 1;
+	CHECK_EQ(getopt(3, argv, "abc"), 'a');
+	CHECK_EQ(optind, 1);
+	/* another option string: element 1 again, wherever optind was */
+	optind = 2;
+	CHECK_EQ(getopt(3, argv, "cba"), 'a');
+	CHECK_EQ(getopt(3, argv, "cba"), 'b');
+	CHECK_EQ(optind, 2);
+	/* another vector */
+	CHECK_EQ(getopt(2, other, "cba"), 'c');
+	CHECK_EQ(optind, 2);
+	/* getopt_long keeps its own place: its first call starts over */
+	CHECK_EQ(getopt_long(3, argv, "cba", long_table, 0), 'a');
+	CHECK_EQ(getopt(3, argv, "cba"), 'a');
+	/* optind past argc starts over too */
+	optind = 4;
+	CHECK_EQ(getopt(3, argv, "cba"), 'a');
+	CHECK_EQ(optind, 1);
+}
+
+int main(void)
+{
+	int c;
+	CHECK_EQ(optind, 0);
+	for (c = 0; c < (int)(sizeof cases / sizeof *cases); c++)
+		check_case(c);
+	test_restarts();
+	return test_end();
+}

@@ -1,0 +1,221 @@
+/* qsort against an insertion sort on random arrays of many element sizes
+ * and counts, with its comparator calls counted and watched; bsearch over
+ * every present and absent key; the rand48 sequences from known seeds. */
+#include "harness.h"
+#include <stdlib.h>
+
+#define MAX_COUNT 1000
+#define MAX_SIZE 64
+
+static unsigned char array[MAX_COUNT * MAX_SIZE], reference[MAX_COUNT * MAX_SIZE];
+static size_t element_size;
+static unsigned long compare_calls;
+static const unsigned char *first_pair[2];
+
+/* Elements compare by their bytes; keys come from a small range, so that
+ * equal elements are common. */
+static int compare_bytes(const void *a, const void *b)
+{
+	const unsigned char *x = a, *y = b;
+	size_t i;
+	if (compare_calls++ == 0) {
+		first_pair[0] = x;
+		first_pair[1] = y;
+	}
+	for (i = 0; i < element_size; i++)
+		if (x[i] != y[i])
+			return x[i] < y[i] ? -1000 : 1000; /* any size, not just 1 */
+	return 0;
+}
+
+static unsigned long random_state = 12345;
+static unsigned next_random(void)
+{
+	random_state = random_state * 1103515245 + 12345;
+	return (unsigned)(random_state >> 16) & 0x7fff;
+}
+
+static void insertion_sort(unsigned char *a, size_t n, size_t size)
+{
+	unsigned char tmp[MAX_SIZE];
+	size_t i, j, k;
+	for (i = 1; i < n; i++) {
+		for (k = 0; k < size; k++)
+			tmp[k] = a[i * size + k];
+		for (j = i; j > 0 && compare_bytes(a + (j - 1) * size, tmp) > 0; j--)
+			for (k = 0; k < size; k++)
+				a[j * size + k] = a[(j - 1) * size + k];
+		for (k = 0; k < size; k++)
+			a[j * size + k] = tmp[k];
+	}
+}
+
+static void test_against_reference(void)
+{
+	static const size_t sizes[] = {1, 3, 4, 8, 13, 64};
+	static const size_t counts[] = {0, 1, 2, 3, 10, 11, 12, 13, 14, 100, 257, 1000};
+	size_t s, c, i, round;
+
+	for (s = 0; s < sizeof sizes / sizeof *sizes; s++) {
+		element_size = sizes[s];
+		for (round = 0; round < sizeof counts / sizeof *counts + 8; round++) {
+			int failures = test_failures;
+			/* the fixed counts, then random ones */
+			size_t n = round < sizeof counts / sizeof *counts ? counts[round] : next_random() % (MAX_COUNT + 1);
+			unsigned range = round & 1 ? 4 : 256;
+			for (i = 0; i < n * element_size; i++)
+				array[i] = reference[i] = (unsigned char)(next_random() % range);
+			insertion_sort(reference, n, element_size);
+			qsort(array, n, element_size, compare_bytes);
+			CHECK_MEM(array, reference, n * element_size);
+			if (test_failures != failures) {
+				h_put("  in case: size ");
+				h_put_dec((long long)element_size);
+				h_put(", count ");
+				h_put_dec((long long)n);
+				h_put("\n");
+			}
+		}
+	}
+	/* already sorted and reversed */
+	element_size = 4;
+	for (c = 0; c < 2; c++) {
+		for (i = 0; i < 4 * MAX_COUNT; i++)
+			array[i] = (unsigned char)(c ? (4 * MAX_COUNT - 1 - i) >> 4 : i >> 4);
+		for (i = 0; i < 4 * MAX_COUNT; i++)
+			reference[i] = (unsigned char)(i >> 4);
+		insertion_sort(reference, MAX_COUNT, 4);
+		qsort(array, MAX_COUNT, 4, compare_bytes);
+		CHECK_MEM(array, reference, 4 * MAX_COUNT);
+	}
+}
+
+/* How often compar runs for the smallest arrays, and where the comb
+ * starts: 12 elements begin with gap 11, not 9. */
+static void test_calls(void)
+{
+	static const struct {
+		size_t n;
+		unsigned char bytes[12];
+		unsigned long calls;
+	} cases[] = {
+		{0, {0}, 0},
+		{1, {5}, 0},
+		{2, {1, 2}, 1},     /* one pass with gap 1, no swap */
+		{2, {2, 1}, 2},     /* a swap, then a pass without */
+		{2, {3, 3}, 1},     /* equal elements are not exchanged */
+		{12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1 + 4 + 6 + 8 + 9 + 10 + 11},
+	};
+	size_t i;
+	element_size = 1;
+	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
+		compare_calls = 0;
+		first_pair[0] = first_pair[1] = 0;
+		h_copy((char *)array, (const char *)cases[i].bytes, cases[i].n);
+		qsort(array, cases[i].n, 1, compare_bytes);
+		CHECK_EQ(compare_calls, cases[i].calls);
+		if (cases[i].n == 12) {
+			CHECK(first_pair[0] == array && first_pair[1] == array + 11);
+		}
+	}
+	/* a null base with no elements is never looked at */
+	compare_calls = 0;
+	qsort(0, 0, 4, compare_bytes);
+	CHECK_EQ(compare_calls, 0);
+}
+
+static const int *bsearch_key;
+static int compare_key_first(const void *key, const void *element)
+{
+	int k = *(const int *)key, e = *(const int *)element;
+	compare_calls++;
+	if (key != (const void *)bsearch_key)
+		test_failures++, h_put("FAIL: bsearch passed the key second\n");
+	return k < e ? -1 : k > e;
+}
+
+static void test_bsearch(void)
+{
+	static int sorted[257];
+	int n, i, key;
+	for (i = 0; i < 257; i++)
+		sorted[i] = 2 * i + 1; /* odd numbers present, even absent */
+	bsearch_key = &key;
+	for (n = 0; n <= 257; n += n < 10 ? 1 : 31) {
+		int failures = test_failures;
+		for (key = 0; key <= 2 * n + 1; key++) {
+			int *found = bsearch(&key, sorted, (size_t)n, sizeof *sorted, compare_key_first);
+			if (key & 1 && key < 2 * n)
+				CHECK(found == &sorted[key / 2]);
+			else
+				CHECK(found == 0);
+		}
+		if (test_failures != failures) {
+			h_put("  in case: count ");
+			h_put_dec(n);
+			h_put("\n");
+		}
+	}
+	compare_calls = 0;
+	key = 1;
+	CHECK(bsearch(&key, 0, 0, sizeof key, compare_key_first) == 0);
+	CHECK_EQ(compare_calls, 0);
+}
+
+extern unsigned short rand48_state[3];
+
+static void test_rand48(void)
+{
+	unsigned short x[3] = {0, 0, 0}, seed[3] = {0x1234, 0x5678, 0x9abc}, *previous;
+
+	/* unseeded: the state starts at 0 */
+	CHECK_EQ(lrand48(), 0);
+	CHECK_EQ(lrand48(), 2116118);
+	CHECK_EQ(lrand48(), 89401895);
+
+	srand48(0);
+	CHECK_EQ(lrand48(), 366850414);
+	CHECK_EQ(lrand48(), 1610402240);
+	CHECK_EQ(lrand48(), 206956554);
+	srand48(0);
+	CHECK_EQ(mrand48(), 733700828);
+	CHECK_EQ(mrand48(), -1074162815);
+	srand48(1);
+	CHECK_EQ(lrand48(), 89400484);
+
+	/* seed48 hands back the state before it */
+	srand48(1);
+	previous = seed48(seed);
+	CHECK_EQ(previous[0], 0x330E);
+	CHECK_EQ(previous[1], 1);
+	CHECK_EQ(previous[2], 0);
+	CHECK_EQ(rand48_state[0], 0x1234);
+	CHECK_EQ(rand48_state[2], 0x9abc);
+	/* srand48 takes the seed's low 32 bits */
+	srand48((long)0x89abcdefL);
+	CHECK_EQ(rand48_state[0], 0x330E);
+	CHECK_EQ(rand48_state[1], 0xcdef);
+	CHECK_EQ(rand48_state[2], 0x89ab);
+
+	/* the caller's state: the same sequence, the library's untouched */
+	srand48(5);
+	CHECK_EQ(nrand48(x), 0);
+	CHECK_EQ(nrand48(x), 2116118);
+	CHECK_EQ(x[0], 0xe6ba);
+	CHECK_EQ(jrand48(x), 2 * 89401895); /* bit 16 of the state is clear */
+	x[0] = 0x330E, x[1] = 0, x[2] = 0;
+	CHECK_EQ(jrand48(x), 733700828);
+	CHECK_EQ(jrand48(x), -1074162815);
+	CHECK_EQ(rand48_state[0], 0x330E);
+	CHECK_EQ(rand48_state[1], 5);
+	CHECK_EQ(rand48_state[2], 0);
+}
+
+int main(void)
+{
+	test_against_reference();
+	test_calls();
+	test_bsearch();
+	test_rand48();
+	return test_end();
+}
