@@ -57,4 +57,7 @@ int closedir(DIR *stream)
     return result;
 }
 
+// The large-file name: the record is the 64-bit one already.
+struct dirent *readdir64(DIR *stream) __attribute__((alias("readdir")));
+
 } // extern "C"

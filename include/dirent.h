@@ -42,4 +42,13 @@ int closedir(DIR *stream);
 
 __TINYRT_END
 
+/* The large-file names: the record is the kernel's 64-bit one already, so
+   readdir64 is readdir and struct dirent64 is struct dirent. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+__TINYRT_BEGIN
+struct dirent *readdir64(DIR *stream);
+__TINYRT_END
+#define dirent64 dirent
+#endif
+
 #endif

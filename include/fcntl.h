@@ -129,4 +129,14 @@ ssize_t readahead(int fd, off_t offset, size_t count);
 
 __TINYRT_END
 
+/* The large-file names: every open carries O_LARGEFILE already. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+#define __TINYRT_NEED_off64_t
+#include <tinyrt/types.h>
+__TINYRT_BEGIN
+int open64(const char *path, int flags, ...);
+int creat64(const char *path, mode_t mode);
+__TINYRT_END
+#endif
+
 #endif

@@ -170,4 +170,15 @@ int rename(const char *from, const char *to);
 
 __TINYRT_END
 
+/* The large-file names: offsets are 64-bit already. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+#define __TINYRT_NEED_off64_t
+#include <tinyrt/types.h>
+__TINYRT_BEGIN
+FILE *fopen64(const char *path, const char *mode);
+int fseeko64(FILE *stream, off_t offset, int whence);
+off_t ftello64(FILE *stream);
+__TINYRT_END
+#endif
+
 #endif

@@ -213,4 +213,16 @@ int setdomainname(const char *name, size_t length);
 
 __TINYRT_END
 
+/* The large-file names: offsets are 64-bit already. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+#define __TINYRT_NEED_off64_t
+#include <tinyrt/types.h>
+__TINYRT_BEGIN
+off_t lseek64(int fd, off_t offset, int whence);
+int ftruncate64(int fd, off_t length);
+ssize_t pread64(int fd, void *buffer, size_t count, off_t offset);
+ssize_t pwrite64(int fd, const void *buffer, size_t count, off_t offset);
+__TINYRT_END
+#endif
+
 #endif

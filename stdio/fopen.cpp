@@ -72,4 +72,7 @@ FILE *fdopen(int fd, const char *mode)
     return handle_of(fd);
 }
 
+// The large-file name: the same function.
+FILE *fopen64(const char *path, const char *mode) __attribute__((alias("fopen")));
+
 }

@@ -175,4 +175,8 @@ void rewind(FILE *stream)
     clear(stream, stream_error);
 }
 
+// The large-file names: the same functions.
+int fseeko64(FILE *stream, off_t offset, int whence) __attribute__((alias("fseeko")));
+off_t ftello64(FILE *stream) __attribute__((alias("ftello")));
+
 }

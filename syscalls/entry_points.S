@@ -22,10 +22,22 @@
 #define SYSCALL(number, kernel_name, name) entry_point name, number
 #include "entry_points.def"
 
-	/* C's name for ending the process at once: the same stub as _exit. */
-	.globl	_Exit
-	.type	_Exit, @function
-	.set	_Exit, _exit
+/* Second names of entry points: C's name for ending the process at once,
+   and the large-file names of the calls whose records and offsets are
+   64-bit already. */
+	.macro	same_entry_point name, as
+	.globl	\name
+	.type	\name, @function
+	.set	\name, \as
+	.endm
+	same_entry_point _Exit, _exit
+	same_entry_point stat64, stat
+	same_entry_point lstat64, lstat
+	same_entry_point fstat64, fstat
+	same_entry_point fstatat64, fstatat
+	same_entry_point ftruncate64, ftruncate
+	same_entry_point pread64, pread
+	same_entry_point pwrite64, pwrite
 
 	.section .text.syscalls,"ax",@progbits
 	.globl	syscall_fail

@@ -12,3 +12,6 @@ extern "C" off_t lseek(int fd, off_t offset, int whence)
         return -1;
     return position;
 }
+
+// The large-file name: the same function.
+extern "C" off_t lseek64(int fd, off_t offset, int whence) __attribute__((alias("lseek")));

@@ -34,4 +34,8 @@ int open_cloexec(const char *path, int flags, mode_t mode)
     return fd;
 }
 
+// The large-file names: the same functions.
+int open64(const char *path, int flags, ...) __attribute__((alias("open")));
+int creat64(const char *path, mode_t mode) __attribute__((alias("creat")));
+
 } // extern "C"

@@ -16,6 +16,12 @@ int fstatfs(int fd, struct statfs *status)
     return kernel_fstatfs64(fd, sizeof *status, status);
 }
 
+// The large-file names: the same functions.  (The header's macro that
+// makes struct statfs64 struct statfs would rename the first one too.)
+#undef statfs64
+int statfs64(const char *path, struct statfs *status) __attribute__((alias("statfs")));
+int fstatfs64(int fd, struct statfs *status) __attribute__((alias("fstatfs")));
+
 } // extern "C"
 
 static_assert(sizeof(struct statfs) == 88);

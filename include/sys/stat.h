@@ -104,4 +104,17 @@ int futimens(int fd, const struct timespec times[2]);
 
 __TINYRT_END
 
+/* The large-file names, for programs built with _LARGEFILE64_SOURCE: off_t
+   and the file-status record are 64-bit already, so these are the same
+   functions and struct stat64 is struct stat. */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+__TINYRT_BEGIN
+int stat64(const char *path, struct stat *status);
+int lstat64(const char *path, struct stat *status);
+int fstat64(int fd, struct stat *status);
+int fstatat64(int dirfd, const char *path, struct stat *status, int flags);
+__TINYRT_END
+#define stat64 stat
+#endif
+
 #endif

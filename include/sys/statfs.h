@@ -33,4 +33,14 @@ int fstatfs(int fd, struct statfs *status);
 
 __TINYRT_END
 
+/* The large-file names: the same functions, and struct statfs64 is
+   struct statfs (already the kernel's 64-bit record). */
+#if defined(_LARGEFILE64_SOURCE) || defined(_GNU_SOURCE)
+__TINYRT_BEGIN
+int statfs64(const char *path, struct statfs *status);
+int fstatfs64(int fd, struct statfs *status);
+__TINYRT_END
+#define statfs64 statfs
+#endif
+
 #endif

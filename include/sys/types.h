@@ -6,6 +6,7 @@
 #define __TINYRT_NEED_ssize_t
 #define __TINYRT_NEED_intN_t
 #define __TINYRT_NEED_off_t
+#define __TINYRT_NEED_off64_t
 #define __TINYRT_NEED_pid_t
 #define __TINYRT_NEED_uid_t
 #define __TINYRT_NEED_gid_t
@@ -26,7 +27,6 @@
 
 /* off_t is 64 bits throughout, so the large-file names are the same type. */
 typedef off_t loff_t;
-typedef off_t off64_t;
 typedef ino_t ino64_t;
 
 typedef unsigned char u_char;

@@ -21,6 +21,9 @@
 #if defined(__TINYRT_NEED_struct_iovec)
 #define __TINYRT_NEED_size_t
 #endif
+#if defined(__TINYRT_NEED_off64_t)
+#define __TINYRT_NEED_off_t
+#endif
 
 #if defined(__TINYRT_NEED_NULL) && !defined(NULL)
 #ifdef __cplusplus
@@ -74,6 +77,12 @@ __extension__ typedef __UINT64_TYPE__ uint64_t;
 #if defined(__TINYRT_NEED_off_t) && !defined(__TINYRT_HAVE_off_t)
 #define __TINYRT_HAVE_off_t
 __extension__ typedef long long off_t;
+#endif
+
+/* The large-file name of the same type. */
+#if defined(__TINYRT_NEED_off64_t) && !defined(__TINYRT_HAVE_off64_t)
+#define __TINYRT_HAVE_off64_t
+typedef off_t off64_t;
 #endif
 
 #if defined(__TINYRT_NEED_pid_t) && !defined(__TINYRT_HAVE_pid_t)
@@ -215,6 +224,7 @@ struct winsize {
 #undef __TINYRT_NEED_intN_t
 #undef __TINYRT_NEED_uintN_t
 #undef __TINYRT_NEED_off_t
+#undef __TINYRT_NEED_off64_t
 #undef __TINYRT_NEED_pid_t
 #undef __TINYRT_NEED_uid_t
 #undef __TINYRT_NEED_gid_t

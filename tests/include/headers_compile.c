@@ -1,6 +1,7 @@
 /* Every public header compiles alone and together, C99 and pedantic, and
  * the records and constants that the kernel reads or fills have the sizes,
  * offsets and values of the 32-bit PowerPC kernel ABI. */
+#include <alloca.h>
 #include <assert.h>
 #include <arpa/inet.h>
 #include <ctype.h>
@@ -10,10 +11,12 @@
 #include <fnmatch.h>
 #include <getopt.h>
 #include <grp.h>
+#include <float.h>
 #include <inttypes.h>
 #include <libgen.h>
 #include <limits.h>
 #include <mntent.h>
+#include <memory.h>
 #include <netinet/in.h>
 #include <paths.h>
 #include <poll.h>
@@ -36,6 +39,7 @@
 #include <sys/klog.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/param.h>
 #include <sys/prctl.h>
 #include <sys/random.h>
 #include <sys/reboot.h>

@@ -17,6 +17,11 @@
 
 void mem_exchange(void *a, void *b, size_t n);
 
+/* The compiler turns bzero and mempcpy into memset and memcpy; through
+ * these the library's own are the ones tested. */
+static void (*volatile call_bzero)(void *, size_t) = bzero;
+static void *(*volatile call_mempcpy)(void *, const void *, size_t) = mempcpy;
+
 typedef unsigned char byte;
 typedef volatile byte vbyte;
 
@@ -262,7 +267,7 @@ static void copy(int to_end)
 	fill(s, N, ALPHABET(mem_alphabet));
 	prime();
 	if (to_end)
-		EXPECT(mempcpy(d, s, N) == d + N);
+		EXPECT(call_mempcpy(d, s, N) == d + N);
 	else
 		EXPECT(memcpy(d, s, N) == d);
 	ref_copy(twin(d), s, N);
@@ -306,7 +311,7 @@ static void case_bzero(void)
 {
 	byte *d = got_end - N - PA;
 	prime();
-	bzero(d, N);
+	call_bzero(d, N);
 	ref_fill(twin(d), 0, N);
 	expect_windows();
 }
