@@ -54,7 +54,7 @@ $(BUILD)/obj/%.S.o: %.S | toolchain
 # The byte loops of the block and string routines: without -fno-ivopts the
 # compiler walks two pointers by one shared index, an add per byte more
 # than the update-form loads and stores need (string/byte_step.h).
-BYTE_LOOPS := string/memory string/copy string/length string/compare string/search
+BYTE_LOOPS := string/memory string/copy string/copy_to_end string/length string/compare string/search
 $(BYTE_LOOPS:%=$(BUILD)/obj/%.cpp.o): LIB_CXXFLAGS += -fno-ivopts
 
 -include $(LIB_OBJ:.o=.d)

@@ -24,6 +24,10 @@
  *   syscalls  system calls in the window
  *   sysnums   the window's call numbers, in order (the first 200)
  *   total_insns, total_syscalls   the whole run
+ *   mapped    bytes the program holds at exit through its own calls:
+ *             the pages of its mmap, mmap2 and mremap results not since
+ *             unmapped, plus its break above the lowest break seen
+ *   mapped_peak   the most that figure reached during the run
  *   stop      "hit" or "missed" (only with stop=)
  * A forked child goes on from its parent's counts and reports into
  * FILE.PID.
@@ -57,6 +61,72 @@ static uint64_t first_pc;
 
 static int64_t sysnums[MAX_SYSNUMS];
 static unsigned n_sysnums;
+
+/* Mapped memory as a real kernel would hold it (qemu-user keeps the pages
+ * of a lowered break mapped, so its own view overstates it): one bit per
+ * 4 KiB page of the 32-bit guest address space, and the break. */
+enum { page_shift = 12, guest_pages = 1u << (32 - page_shift) };
+enum { nr_brk = 45, nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_mmap2 = 192 };
+static uint64_t page_bits[guest_pages / 64];
+static uint64_t mapped_pages, mapped_peak;
+static uint64_t brk_low, brk_now;
+static bool brk_seen;
+static uint64_t call_args[5]; /* of the call in progress, for its result */
+
+static void set_pages(uint64_t addr, uint64_t length, bool on)
+{
+	uint64_t first = addr >> page_shift;
+	uint64_t end = (addr + length + (1u << page_shift) - 1) >> page_shift;
+	if (end > guest_pages)
+		end = guest_pages;
+	for (uint64_t p = first; p < end; p++) {
+		uint64_t bit = 1ull << (p & 63), *word = &page_bits[p >> 6];
+		if (!(*word & bit) == !on)
+			continue;
+		*word ^= bit;
+		mapped_pages += on ? 1 : -1;
+	}
+}
+
+static uint64_t mapped_bytes(void)
+{
+	uint64_t page = 1u << page_shift;
+	uint64_t brk_pages = ((brk_now + page - 1) >> page_shift) - ((brk_low + page - 1) >> page_shift);
+	return (mapped_pages + brk_pages) << page_shift;
+}
+
+static void on_syscall_ret(qemu_plugin_id_t id, unsigned int vcpu, int64_t num, int64_t ret)
+{
+	uint64_t *a = call_args;
+	bool failed = ret < 0 && ret >= -4095;
+	(void)id, (void)vcpu;
+	ret = (uint32_t)ret;
+	if (failed)
+		return;
+	switch (num) {
+	case nr_mmap:
+	case nr_mmap2:
+		set_pages(ret, a[1], true);
+		break;
+	case nr_munmap:
+		set_pages(a[0], a[1], false);
+		break;
+	case nr_mremap:
+		set_pages(a[0], a[1], false);
+		set_pages(ret, a[2], true);
+		break;
+	case nr_brk:
+		if (!brk_seen || (uint64_t)ret < brk_low)
+			brk_low = ret;
+		brk_seen = true;
+		brk_now = ret;
+		break;
+	default:
+		return;
+	}
+	if (mapped_bytes() > mapped_peak)
+		mapped_peak = mapped_bytes();
+}
 
 static const char *out_path;
 static pid_t main_pid;
@@ -113,8 +183,11 @@ static void on_translate(qemu_plugin_id_t id, struct qemu_plugin_tb *tb)
 static void on_syscall(qemu_plugin_id_t id, unsigned int vcpu, int64_t num, uint64_t a1,
 	uint64_t a2, uint64_t a3, uint64_t a4, uint64_t a5, uint64_t a6, uint64_t a7, uint64_t a8)
 {
-	(void)id, (void)vcpu, (void)a1, (void)a2, (void)a3, (void)a4;
-	(void)a5, (void)a6, (void)a7, (void)a8;
+	(void)id, (void)vcpu, (void)a6, (void)a7, (void)a8;
+	/* The guest's registers are 32 bits wide; qemu hands them over
+	 * sign-extended. */
+	call_args[0] = (uint32_t)a1, call_args[1] = (uint32_t)a2, call_args[2] = (uint32_t)a3;
+	call_args[3] = (uint32_t)a4, call_args[4] = (uint32_t)a5;
 	syscalls++;
 	if (opened && !closed && n_sysnums < MAX_SYSNUMS)
 		sysnums[n_sysnums++] = num;
@@ -150,6 +223,8 @@ static void report(qemu_plugin_id_t id, void *data)
 	fprintf(f, "%s\n", n_sysnums ? "" : " -");
 	fprintf(f, "total_insns %" PRIu64 "\n", insns);
 	fprintf(f, "total_syscalls %" PRIu64 "\n", syscalls);
+	fprintf(f, "mapped %" PRIu64 "\n", mapped_bytes());
+	fprintf(f, "mapped_peak %" PRIu64 "\n", mapped_peak);
 	if (has_start)
 		fprintf(f, "start %s\n", opened ? "hit" : "missed");
 	if (has_stop)
@@ -191,6 +266,7 @@ QEMU_PLUGIN_EXPORT int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_
 	opened = !has_start;
 	qemu_plugin_register_vcpu_tb_trans_cb(id, on_translate);
 	qemu_plugin_register_vcpu_syscall_cb(id, on_syscall);
+	qemu_plugin_register_vcpu_syscall_ret_cb(id, on_syscall_ret);
 	qemu_plugin_register_atexit_cb(id, report, NULL);
 	return 0;
 }

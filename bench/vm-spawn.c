@@ -1,26 +1,36 @@
-/* vm-spawn: the driver of the spawn row, run inside the system-test VM by
+/* vm-spawn: the driver of the spawn rows, run inside the system-test VM by
  * bench/vm-spawn.  It starts each build of the hello-world program (tinyrt,
  * GNU libc static, GNU libc dynamic) with fork + execve + wait4, SPAWNS
- * times a round, timed with the VM's clock; rounds alternate between the
- * builds so that a slow stretch of the host hits them alike, and the best
- * round of each counts.  It writes one line per build to /dev/ttyS1:
+ * times a round, timed with the VM's clock; then the same with execvp in
+ * place of execve, through a PATH of three folders whose last one holds
+ * the program.  Rounds alternate between the builds so that a slow stretch
+ * of the host hits them alike, and the best round of each counts.  It
+ * writes one line per build and way to /dev/ttyS1:
  *   bench spawn NAME MICROSECONDS-FOR-SPAWNS
- * or "bench spawn NAME failed" when a start did not end with status 0.
+ *   bench spawnp NAME MICROSECONDS-FOR-SPAWNS
+ * or "... NAME failed" when a start did not end with status 0.
  * Built against tinyrt with the test harness's output helpers (write
- * alone), so that the driver is the same whichever build it starts. */
+ * alone), so that the driver is the same whichever build it starts; the
+ * execvp is tinyrt's in every row. */
 #include "harness.h"
 #include <sys/time.h>
+#include <unistd.h>
 
 #define SPAWNS 200
 #define ROUNDS 5
 #define WARM_UP 10
 
-static const char *const builds[][2] = {
-	{"tinyrt", "/bench/hello-tinyrt"},
-	{"static", "/bench/hello-static"},
-	{"dynamic", "/bench/hello-dynamic"},
+static const char *const builds[][3] = {
+	{"tinyrt", "/bench/hello-tinyrt", "hello-tinyrt"},
+	{"static", "/bench/hello-static", "hello-static"},
+	{"dynamic", "/bench/hello-dynamic", "hello-dynamic"},
 };
 #define BUILDS (sizeof builds / sizeof builds[0])
+#define WAYS 2 /* execve of the path, execvp of the name */
+
+/* Two folders that exist without the program, then the one with it. */
+static char search_path[] = "PATH=/lib:/tests/bench:/bench";
+static char *search_environment[] = {search_path, 0};
 
 static long long now_us(void)
 {
@@ -29,18 +39,21 @@ static long long now_us(void)
 	return (long long)tv.tv_sec * 1000000 + tv.tv_usec;
 }
 
-static int spawn(const char *path)
+static int spawn(const char *const build[3], int way)
 {
 	char *argv[2], *envp[1];
 	int status = -1;
 	pid_t pid;
 
-	argv[0] = (char *)path;
+	argv[0] = (char *)build[1];
 	argv[1] = 0;
 	envp[0] = 0;
 	pid = fork();
 	if (pid == 0) {
-		execve(path, argv, envp);
+		if (way)
+			execvp(build[2], argv);
+		else
+			execve(build[1], argv, envp);
 		_exit(127);
 	}
 	if (pid < 0 || wait4(pid, &status, 0, 0) != pid)
@@ -50,40 +63,54 @@ static int spawn(const char *path)
 
 int main(void)
 {
-	long long best[BUILDS];
-	int ok[BUILDS];
+	static const char *const labels[WAYS] = {"bench spawn ", "bench spawnp "};
+	long long best[WAYS][BUILDS];
+	int ok[WAYS][BUILDS];
 	int null_fd = openat(AT_FDCWD, "/dev/null", O_WRONLY, 0);
 	int port = openat(AT_FDCWD, "/dev/ttyS1", O_WRONLY | O_NOCTTY, 0);
-	unsigned b, r, i;
+	unsigned b, r, i, w;
 
 	/* the programs' greeting goes nowhere; the harness writes to fd 2 */
 	if (null_fd < 0 || port < 0 || dup2(null_fd, 1) < 0 || dup2(port, 2) < 0)
 		return 1;
-	for (b = 0; b < BUILDS; b++) {
-		best[b] = -1;
-		ok[b] = 1;
-		for (i = 0; i < WARM_UP; i++)
-			ok[b] &= spawn(builds[b][1]);
-	}
-	for (r = 0; r < ROUNDS; r++) {
+	/* what execvp searches, and passes on: the execvp rows' programs get
+	 * this one variable, the execve rows' none */
+	environ = search_environment;
+	for (w = 0; w < WAYS; w++) {
 		for (b = 0; b < BUILDS; b++) {
-			long long start = now_us(), took;
-			for (i = 0; i < SPAWNS && ok[b]; i++)
-				ok[b] &= spawn(builds[b][1]);
-			took = now_us() - start;
-			if (best[b] < 0 || took < best[b])
-				best[b] = took;
+			best[w][b] = -1;
+			ok[w][b] = 1;
+			for (i = 0; i < WARM_UP; i++)
+				ok[w][b] &= spawn(builds[b], (int)w);
 		}
 	}
-	for (b = 0; b < BUILDS; b++) {
-		h_put("bench spawn ");
-		h_put(builds[b][0]);
-		h_put(" ");
-		if (ok[b])
-			h_put_dec(best[b]);
-		else
-			h_put("failed");
-		h_put("\n");
+	for (r = 0; r < ROUNDS; r++) {
+		for (w = 0; w < WAYS; w++) {
+			for (b = 0; b < BUILDS; b++) {
+				long long start = now_us(), took;
+				for (i = 0; i < SPAWNS && ok[w][b]; i++)
+					ok[w][b] &= spawn(builds[b], (int)w);
+				took = now_us() - start;
+				if (best[w][b] < 0 || took < best[w][b])
+					best[w][b] = took;
+			}
+		}
 	}
-	return ok[0] && ok[1] && ok[2] ? 0 : 1;
+	for (w = 0; w < WAYS; w++) {
+		for (b = 0; b < BUILDS; b++) {
+			h_put(labels[w]);
+			h_put(builds[b][0]);
+			h_put(" ");
+			if (ok[w][b])
+				h_put_dec(best[w][b]);
+			else
+				h_put("failed");
+			h_put("\n");
+		}
+	}
+	for (w = 0; w < WAYS; w++)
+		for (b = 0; b < BUILDS; b++)
+			if (!ok[w][b])
+				return 1;
+	return 0;
 }

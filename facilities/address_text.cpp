@@ -41,16 +41,26 @@ int ipv6_from_text(const byte *text, void *address)
     int colons;
     if (!ipv6_text_valid(text, colons))
         return 0;
-    // Groups in memory order: on this machine, network order.
+    // A group's digits are all together, so the group is built in a
+    // register and stored at its end; only its last four digits count.
     unsigned short groups[ipv6_groups] = {};
+    unsigned value = 0;
     int group = 0;
     for (const byte *t = text; *t; t++) {
-        if (*t == ':')
+        if (*t == ':') {
+            groups[group] = static_cast<unsigned short>(value);
+            value = 0;
             group += t[1] == ':' ? ipv6_groups - colons : 1;
-        else
-            groups[group] = static_cast<unsigned short>(groups[group] * 16 + xdigit_value(*t));
+        } else {
+            value = value * 16 + xdigit_value(*t);
+        }
     }
-    memcpy(address, groups, sizeof groups);
+    groups[group] = static_cast<unsigned short>(value);
+    byte *out = static_cast<byte *>(address);
+    for (int g = 0; g < ipv6_groups; g++) {
+        out[2 * g] = static_cast<byte>(groups[g] >> 8);
+        out[2 * g + 1] = static_cast<byte>(groups[g]);
+    }
     return 1;
 }
 
@@ -67,11 +77,20 @@ char *inet_ntoa(struct in_addr address)
     return ntoa_buffer;
 }
 
+// Each part is read whole, so that one above 255 (or with a minus sign,
+// which the scanner applies by wrapping) is refused rather than cut to
+// its low byte: "1.2.3.256" is no address, and surely not 1.2.3.0.
 int inet_aton(const char *text, struct in_addr *address)
 {
-    byte b[4];
-    if (sscanf(text, "%hhu.%hhu.%hhu.%hhu", &b[0], &b[1], &b[2], &b[3]) != 4)
+    unsigned part[4];
+    if (sscanf(text, "%u.%u.%u.%u", &part[0], &part[1], &part[2], &part[3]) != 4)
         return 0;
+    byte b[4];
+    for (int i = 0; i < 4; i++) {
+        if (part[i] > 255)
+            return 0;
+        b[i] = static_cast<byte>(part[i]);
+    }
     memcpy(&address->s_addr, b, sizeof b);
     return 1;
 }

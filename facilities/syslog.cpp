@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 namespace {
-constexpr size_t line_size = 1024;
+// The longest write /dev/kmsg takes: it refuses a longer one whole
+// (EINVAL), so a line is cut to fit rather than lost.
+constexpr size_t line_size = 992;
 constexpr size_t ident_size = 32;
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
+#include <tinyrt.h>
 
 namespace {
 
@@ -270,6 +271,17 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
             buffer[at] = c;
         at--;
     };
+    // A decimal magnitude whose part above its low 9 digits would not fit
+    // in 32 bits (its high word is 10^9 or more) first gives its top digits
+    // to one division by 10^18, which costs the long division 5 passes
+    // where one by 10^9 costs 35: the 18 digits below then need only one.
+    u64 top = 0;
+    u32 top_own = 0;
+    if (shift == 0 && (u32)(v >> 32) >= 1000000000u) {
+        top = __udivmoddi4(v, 1000000000000000000ull, &v);
+        top_own = own - 18;
+        own = 18;
+    }
     while (own) {
         u32 w, count = own;
         if (v >> 32) {
@@ -310,6 +322,11 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
         } else {
             for (; count; count--, w /= 10)
                 store(digits[w % 10]);
+        }
+        if (!own) {
+            own = top_own;
+            top_own = 0;
+            v = top;
         }
     }
 }

@@ -12,8 +12,9 @@
 #define FNM_PATHNAME 1
 /* A backslash is an ordinary character. */
 #define FNM_NOESCAPE 2
-/* A leading "." is matched only by a literal "."; so is a "." after
-   leading "/" or "." characters that were matched literally. */
+/* A "." that starts the string is matched only by a literal "."; so is
+   one that follows nothing but periods and (with FNM_PATHNAME) slashes.  A
+   "." after a later "/" is not protected. */
 #define FNM_PERIOD 4
 
 #define FNM_NOMATCH 1

@@ -46,5 +46,7 @@
 #define PIPE_BUF 4096
 #define IOV_MAX 1024
 #define HOST_NAME_MAX 64
+/* The line length the POSIX utilities must take at least. */
+#define LINE_MAX 2048
 
 #endif

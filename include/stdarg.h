@@ -1,7 +1,8 @@
 #ifndef __TINYRT_STDARG_H
 #define __TINYRT_STDARG_H
 
-typedef __builtin_va_list va_list;
+#define __TINYRT_NEED_va_list
+#include <tinyrt/types.h>
 
 #define va_start(ap, last) __builtin_va_start(ap, last)
 #define va_arg(ap, type) __builtin_va_arg(ap, type)

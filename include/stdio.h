@@ -10,6 +10,7 @@
 #define __TINYRT_NEED_size_t
 #define __TINYRT_NEED_ssize_t
 #define __TINYRT_NEED_off_t
+#define __TINYRT_NEED_va_list
 #include <tinyrt/types.h>
 #include <errno.h>
 
@@ -23,6 +24,10 @@ typedef struct __tinyrt_file FILE;
 #define stdout ((FILE *)2)
 #define stderr ((FILE *)3)
 #define EOF (-1)
+/* Nothing is buffered: BUFSIZ is only a size that suits a program's own
+   buffer.  FILENAME_MAX is the longest path the kernel takes. */
+#define BUFSIZ 8192
+#define FILENAME_MAX 4096
 #define SEEK_SET 0
 #define SEEK_CUR 1
 #define SEEK_END 2
@@ -161,6 +166,7 @@ int vsscanf(const char *input, const char *format, __builtin_va_list args)
 /* Files. */
 /* unlink, or rmdir when the path is a directory. */
 int remove(const char *path);
+int rename(const char *from, const char *to);
 
 __TINYRT_END
 

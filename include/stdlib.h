@@ -9,11 +9,29 @@
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+/* One fixed single-byte character set: a character is one byte. */
+#define MB_CUR_MAX ((size_t)1)
+
+typedef struct {
+    int quot;
+    int rem;
+} div_t;
+typedef struct {
+    long quot;
+    long rem;
+} ldiv_t;
+__extension__ typedef struct {
+    long long quot;
+    long long rem;
+} lldiv_t;
+
 __TINYRT_BEGIN
 
 /* Ending the process. */
 /* Runs the exit handlers, newest first, then ends the process. */
 __TINYRT_NORETURN void exit(int status);
+/* Ends the process at once, running no exit handler: _exit. */
+__TINYRT_NORETURN void _Exit(int status);
 __TINYRT_NORETURN void abort(void);
 
 /* Exit handlers. */
@@ -64,6 +82,15 @@ int getpt(void);
 int unlockpt(int master);
 /* The slave's path, in a static buffer that the next call overwrites. */
 char *ptsname(int master);
+
+/* Integer arithmetic.  The quotient is truncated toward zero; the
+   remainder has the sign of the numerator. */
+int abs(int n);
+long labs(long n);
+__extension__ long long llabs(long long n);
+div_t div(int numerator, int denominator);
+ldiv_t ldiv(long numerator, long denominator);
+__extension__ lldiv_t lldiv(long long numerator, long long denominator);
 
 /* The environment. */
 /* Lookups and removals act on the first entry of a name.  setenv and

@@ -64,6 +64,8 @@ char *strpbrk(const char *s, const char *set);
 char *strsep(char **sp, const char *delim);
 /* Skips empty tokens; one scan at a time for the whole process. */
 char *strtok(char *s, const char *delim);
+/* strtok with the place kept in *cursor, so scans may interleave. */
+char *strtok_r(char *s, const char *delim, char **cursor);
 
 /* Error and signal texts. */
 /* Indexed by number; a null entry has no text of its own. */

@@ -1,7 +1,8 @@
 /*
  * The kernel log writer: each message becomes one line on /dev/kmsg,
  * "<severity>" then "ident[pid]: ", "ident: " or nothing, then the text
- * and one newline, 1024 bytes at most.  The facility of a priority is
+ * and one newline, 992 bytes at most (the longest line the kernel takes;
+ * a longer message is cut).  The facility of a priority is
  * dropped; the kernel files every line under LOG_USER.
  */
 #ifndef __TINYRT_SYSLOG_H

@@ -12,6 +12,10 @@
 #define __TINYRT_NEED_useconds_t
 #include <tinyrt/types.h>
 
+/* The revision of POSIX whose interfaces, where the library offers one,
+   it follows; what it does not offer is not declared. */
+#define _POSIX_VERSION 200809L
+
 #define STDIN_FILENO 0
 #define STDOUT_FILENO 1
 #define STDERR_FILENO 2

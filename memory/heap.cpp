@@ -3,7 +3,8 @@
 // freed first.  Allocation is first fit over the free list.  Memory comes
 // from the kernel in anonymous mappings of whole multiples of 64 KiB and
 // goes back as soon as a free stretch of at least 64 KiB of whole pages
-// forms; nothing smaller is ever given back, so system calls stay rare.
+// forms, or a free block is all that is left of its mappings; nothing else
+// smaller is given back, so system calls stay rare.
 #include <errno.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -113,9 +114,20 @@ heap_block *grow(unsigned need)
     return merge_free(b);
 }
 
-// Give the whole pages inside free block h back to the kernel when they
-// make at least 64 KiB.  Pieces left at either end must form blocks of 32
-// bytes or more, so a piece of 1 to 31 bytes keeps one more page.
+// Whether b has a neighbour block in memory on either side.  Blocks tile
+// the memory the heap has mapped, so a block with none is one whole stretch
+// of mappings that holds nothing else.
+bool touches_another(const heap_block *b)
+{
+    const heap_block *prev = b->addr_prev, *next = b->addr_next;
+    return (prev != &heap_head && touches(prev, b)) || (next != &heap_head && touches(b, next));
+}
+
+// Give the whole pages inside free block h back to the kernel: all of h
+// when it is whole pages that touch no other block, however few (kept, they
+// would never join anything again), and otherwise the middle when it makes
+// at least 64 KiB.  Pieces left at either end must form blocks of 32 bytes
+// or more, so a piece of 1 to 31 bytes keeps one more page.
 void release_whole_pages(heap_block *h)
 {
     unsigned long page = rt_page_size;
@@ -127,7 +139,7 @@ void release_whole_pages(heap_block *h)
         head += page;
     if (tail - 1 < smallest_block - 1)
         tail += page;
-    if (length < head + tail + mapping_unit)
+    if (length < head + tail + mapping_unit && (head | tail || touches_another(h)))
         return;
     if (tail) {
         heap_block *t = block_at(end - tail);

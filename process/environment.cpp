@@ -25,14 +25,27 @@ bool begins_with(const char *entry, const char *prefix, size_t n)
     return true;
 }
 
-// The slot of the first entry named by the length bytes of name, or null.
-char **find_entry(const char *name, size_t length)
+// The slot of the first entry named name, or null; *value is then where
+// its value starts.  An entry's first byte turns most entries away before
+// any loop: it must be the name's first byte, or '=' for the empty name.
+// The name's length comes out of the comparison itself.
+char **find_entry(const char *name, char **value)
 {
     if (environ == nullptr)
         return nullptr;
-    for (char **slot = environ; *slot; slot++)
-        if (begins_with(*slot, name, length) && (*slot)[length] == '=')
+    const char first = *name ? *name : '=';
+    char **slot = environ;
+    for (char *entry = *slot; entry; entry = *++slot) {
+        if (entry[0] != first)
+            continue;
+        size_t i = 0;
+        while (name[i] && entry[i] == name[i])
+            i++;
+        if (name[i] == 0 && entry[i] == '=') {
+            *value = entry + i + 1;
             return slot;
+        }
+    }
     return nullptr;
 }
 
@@ -59,9 +72,8 @@ char *env_empty_vector[1];
 
 char *getenv(const char *name)
 {
-    const size_t length = strlen(name);
-    char **slot = find_entry(name, length);
-    return slot ? *slot + length + 1 : nullptr;
+    char *value;
+    return find_entry(name, &value) ? value : nullptr;
 }
 
 int env_install(char *string, size_t match_length, int overwrite)
@@ -70,7 +82,7 @@ int env_install(char *string, size_t match_length, int overwrite)
     // the program, counts as an empty vector.
     unsigned count = 1;
     for (char **slot = environ; slot && *slot; slot++, count++) {
-        if (begins_with(*slot, string, match_length)) {
+        if ((*slot)[0] == string[0] && begins_with(*slot, string, match_length)) {
             if (overwrite)
                 *slot = string;
             else
@@ -141,7 +153,8 @@ int unsetenv(const char *name)
 {
     if (!valid_name(name))
         return invalid();
-    char **slot = find_entry(name, strlen(name));
+    char *value;
+    char **slot = find_entry(name, &value);
     if (slot) {
         do
             slot[0] = slot[1];

@@ -24,66 +24,22 @@ const char *getopt_long_saved_optstring;
 
 namespace {
 
-// One routine's private cells.
-struct scan_cells {
-    char *&pos;
-    char *const *&saved_argv;
-    const char *&saved_optstring;
-};
-
-// The start of every call: restarts when the vector or the option string
-// changed or optind is out of range; returns the current element, or null
-// when it is not an option (the end, a non-option, a lone "-").
-char *option_element(int argc, char *const argv[], const char *optstring, const scan_cells &cells)
+// Whether pos points into element, before its terminator.  A position
+// left in an earlier element (the usual case: the vector's strings lie in
+// ascending order) is turned away without a walk.
+bool inside(const char *element, const char *pos)
 {
-    if (optstring != cells.saved_optstring || argv != cells.saved_argv || optind <= 0 || optind > argc) {
-        optind = 1;
-        cells.pos = nullptr;
-        cells.saved_argv = argv;
-        cells.saved_optstring = optstring;
-    }
-    char *element = argv[optind];
-    if (element == nullptr || element[0] != '-' || element[1] == 0)
-        return nullptr;
-    return element;
-}
-
-// The next letter of a short-option element.
-int next_letter(char *const argv[], const char *optstring, char *element, char *&pos)
-{
-    const unsigned long at = reinterpret_cast<unsigned long>(pos);
-    const unsigned long start = reinterpret_cast<unsigned long>(element);
-    if (pos == nullptr || at < start || at >= start + strlen(element))
-        pos = element + 1;
-
-    const char letter = *pos++;
-    const char *spec = letter == ':' ? nullptr : strchr(optstring, letter);
-    if (spec == nullptr) {
-        optopt = letter;
-        if (*pos == 0)
-            optind++;
-        return '?';
-    }
-    if (spec[1] == ':') {
-        if (*pos) {
-            optarg = pos;
-            optind++;
-        } else if (argv[optind + 1]) {
-            optarg = argv[optind + 1];
-            optind += 2;
-        } else {
-            optopt = letter;
-            optind++;
-            return optstring[0] == ':' ? ':' : '?';
-        }
-    } else if (*pos == 0) {
-        optind++;
-    }
-    return letter;
+    if (reinterpret_cast<unsigned long>(pos) < reinterpret_cast<unsigned long>(element))
+        return false;
+    const char *p = element;
+    while (p != pos && *p)
+        p++;
+    return p == pos && *pos;
 }
 
 // "--name" or "--name=value", by exact name; optind has moved past it.
-int long_option(char *const argv[], char *name, const struct option *longopts, int *longindex)
+// Out of line, so that a short option's path keeps a small frame.
+[[gnu::noinline]] int long_option(char *const argv[], char *name, const struct option *longopts, int *longindex)
 {
     const char *end = name;
     while (*end && *end != '=')
@@ -117,37 +73,79 @@ int long_option(char *const argv[], char *name, const struct option *longopts, i
     return record->val;
 }
 
+// One call of either routine, on that routine's private cells; long
+// options only when there is a table (getopt_long's calls).
+int next_option(int argc, char *const argv[], const char *optstring, char *&pos,
+                char *const *&saved_argv, const char *&saved_optstring,
+                const struct option *longopts, int *longindex)
+{
+    if (optstring != saved_optstring || argv != saved_argv || optind <= 0 || optind > argc) {
+        optind = 1;
+        pos = nullptr;
+        saved_argv = argv;
+        saved_optstring = optstring;
+    }
+    char *element = argv[optind];
+    if (element == nullptr || element[0] != '-' || element[1] == 0)
+        return -1;
+    if (element[1] == '-') {
+        if (element[2] == 0) {
+            optind++;
+            return -1;
+        }
+        if (longopts) {
+            optind++;
+            return long_option(argv, element + 2, longopts, longindex);
+        }
+    }
+
+    if (pos == nullptr || !inside(element, pos))
+        pos = element + 1;
+    // Bytes as unsigned values: the letter's look-up is the loop that
+    // counts, and no byte needs widening in it.
+    const unsigned char letter = static_cast<unsigned char>(*pos++);
+    const unsigned char *spec = reinterpret_cast<const unsigned char *>(optstring);
+    for (unsigned c = *spec; c != letter && c; c = *++spec)
+        ;
+    if (letter == ':' || *spec == 0) {
+        optopt = letter;
+        if (*pos == 0)
+            optind++;
+        return '?';
+    }
+    if (spec[1] == ':') {
+        if (*pos) {
+            optarg = pos;
+            optind++;
+        } else if (argv[optind + 1]) {
+            optarg = argv[optind + 1];
+            optind += 2;
+        } else {
+            optopt = letter;
+            optind++;
+            return optstring[0] == ':' ? ':' : '?';
+        }
+    } else if (*pos == 0) {
+        optind++;
+    }
+    return letter;
+}
+
 } // namespace
 
 extern "C" {
 
 int getopt(int argc, char *const argv[], const char *optstring)
 {
-    const scan_cells cells{getopt_scan_pos, getopt_saved_argv, getopt_saved_optstring};
-    char *element = option_element(argc, argv, optstring, cells);
-    if (element == nullptr)
-        return -1;
-    if (strcmp(element, "--") == 0) {
-        optind++;
-        return -1;
-    }
-    return next_letter(argv, optstring, element, cells.pos);
+    return next_option(argc, argv, optstring, getopt_scan_pos, getopt_saved_argv,
+                       getopt_saved_optstring, nullptr, nullptr);
 }
 
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *longopts, int *longindex)
 {
-    const scan_cells cells{getopt_long_scan_pos, getopt_long_saved_argv, getopt_long_saved_optstring};
-    char *element = option_element(argc, argv, optstring, cells);
-    if (element == nullptr)
-        return -1;
-    if (element[1] == '-') {
-        optind++;
-        if (element[2] == 0)
-            return -1;
-        return long_option(argv, element + 2, longopts, longindex);
-    }
-    return next_letter(argv, optstring, element, cells.pos);
+    return next_option(argc, argv, optstring, getopt_long_scan_pos, getopt_long_saved_argv,
+                       getopt_long_saved_optstring, longopts, longindex);
 }
 
 } // extern "C"

@@ -1,7 +1,9 @@
 // 64-bit division.  A 32-bit PowerPC has no 64-bit divide instruction, so
 // the compiler calls these for every 64-bit / and % in a program (and the
 // formatter prints 64-bit numbers through the unsigned pair).  All of them
-// rest on one restoring long division, one quotient bit per pass.
+// rest on one restoring long division, one quotient bit per pass,
+// __udivmoddi4 in startup/long_division.S; long_division below is the same
+// algorithm at compile time, checked against a table.
 //
 // Division by zero raises SIGFPE, which by default ends the process.  When
 // the program ignores or catches it and control comes back, the quotient
@@ -28,23 +30,21 @@ constexpr u64 negated_if(u64 v, bool negative)
     return negative ? 0 - v : v;
 }
 
-// The same division at compile time, so that the table below checks the
-// algorithm itself (the zero-divisor path aside).
+// The division of long_division.S: b normalised by its leading zeros,
+// then one pass for each of them and one more, each shifting the bit
+// "a is at least b" into the quotient and subtracting b when it is set.
 constexpr u64 long_division(u64 a, u64 b, u64 *remainder)
 {
-    u64 bit = 1;
-    while (!(b & top_bit)) {
-        b <<= 1;
-        bit <<= 1;
-    }
+    const unsigned high = static_cast<unsigned>(b >> 32);
+    const int zeros = high ? __builtin_clz(high) : 32 + __builtin_clz(static_cast<unsigned>(b));
+    b <<= zeros;
     u64 q = 0;
-    while (bit) {
-        if (a >= b) {
+    for (int pass = zeros + 1; pass; pass--) {
+        const bool at_least = a >= b;
+        q = 2 * q + at_least;
+        if (at_least)
             a -= b;
-            q |= bit;
-        }
         b >>= 1;
-        bit >>= 1;
     }
     if (remainder)
         *remainder = a;
@@ -76,21 +76,16 @@ static_assert(cases_hold());
 static_assert(magnitude(-0x7fffffffffffffffLL - 1) == top_bit);
 static_assert(negated_if(magnitude(-7), true) == static_cast<u64>(-7LL));
 
-// Out of line, so that the division itself stays a leaf with no frame.
-[[gnu::noinline, gnu::cold]] u64 divided_by_zero()
-{
-    raise(SIGFPE);
-    return 0;
-}
 } // namespace
 
 extern "C" {
 
-u64 __udivmoddi4(u64 a, u64 b, u64 *remainder)
+// The zero divisor of __udivmoddi4, which branches here and returns what
+// this returns.
+u64 division_by_zero()
 {
-    if (b == 0)
-        return divided_by_zero();
-    return long_division(a, b, remainder);
+    raise(SIGFPE);
+    return 0;
 }
 
 u64 __udivdi3(u64 a, u64 b)

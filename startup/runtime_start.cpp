@@ -64,23 +64,24 @@ extern "C" [[noreturn]] void runtime_start(long *stack, void (*)(void))
 
     unsigned long *w = end_of_vector(reinterpret_cast<unsigned long *>(envp));
 
-    // The types above AT_RANDOM (the file name, the vDSO, cache sizes)
-    // take one unsigned compare to skip.
+    // Most types lie above AT_ENTRY: one unsigned compare sets them apart,
+    // and one more skips them; AT_RANDOM is the only one of them read.
     unsigned long page_size = 0, entry = 0;
     const unsigned char *random = nullptr;
     for (--w;;) {
         w += 2;
         unsigned long type = w[0];
-        if (type > at_random)
+        if (type > at_entry) {
+            if (type == at_random)
+                random = reinterpret_cast<const unsigned char *>(w[1]);
             continue;
+        }
         if (type == at_null)
             break;
         if (type == at_pagesz)
             page_size = w[1];
         else if (type == at_entry)
             entry = w[1];
-        else if (type == at_random)
-            random = reinterpret_cast<const unsigned char *>(w[1]);
     }
 
     rt_page_shift = highest_bit(page_size);

@@ -2,12 +2,12 @@
 #include <string.h>
 
 #include "string/byte_step.h"
+#include "string/internal.h"
 
 using namespace byte_step;
 
-namespace {
-// The bytes of src before its terminator, at most n of them, copied to
-// dst; returns the end of the copy in dst.
+extern "C" {
+
 char *copy_at_most(char *dst, const char *src, size_t n)
 {
     byte *d = before(dst);
@@ -21,9 +21,6 @@ char *copy_at_most(char *dst, const char *src, size_t n)
         } while (--n);
     return reinterpret_cast<char *>(d + 1);
 }
-} // namespace
-
-extern "C" {
 
 char *strcpy(char *dst, const char *src)
 {
@@ -41,8 +38,7 @@ char *strcpy(char *dst, const char *src)
 // dst gets no terminator.
 char *strncpy(char *dst, const char *src, size_t n)
 {
-    char *end = copy_at_most(dst, src, n);
-    memset(end, 0, n - static_cast<size_t>(end - dst));
+    stpncpy(dst, src, n);
     return dst;
 }
 

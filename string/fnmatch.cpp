@@ -1,12 +1,12 @@
 // Wildcard matching without recursion.  A star remembers where it stands
-// and which character it would take next; when the rest of the pattern
-// fails, the latest star takes that character and the match goes on from
-// the star again.  Only the latest star needs remembering: whatever an
-// earlier one could take more, the later one can take instead.  No star
-// takes a "/" under FNM_PATHNAME, so a "/" matched there forgets the star
-// rather than let it retry up to the "/" in vain.  Each retry starts one
-// character further on, so the time is bounded by the pattern's length
-// times the string's, and nothing grows with either.
+// and the character it would take next; when the rest of the pattern
+// fails, the latest star takes that character and the rest starts again
+// after it.  Only the latest star needs remembering: whatever an earlier
+// one could take more, the later one can take instead.  No star takes the
+// end or, under FNM_PATHNAME, a "/"; a "/" matched there forgets the star
+// at once.  Each retry starts one character further on, so the time is
+// bounded by the pattern's length times the string's, and nothing grows
+// with either.
 #include <fnmatch.h>
 
 namespace {
@@ -55,7 +55,7 @@ extern "C" int fnmatch(const char *pattern, const char *string, int flags)
     const byte *p = reinterpret_cast<const byte *>(pattern);
     const byte *s = reinterpret_cast<const byte *>(string);
     const byte *star = nullptr; // the latest star that can take more
-    const byte *taken = nullptr; // the character it would take next
+    const byte *next = nullptr;  // the character it takes if it must
 
     for (;;) {
         const byte c = *s;
@@ -90,7 +90,7 @@ extern "C" int fnmatch(const char *pattern, const char *string, int flags)
         }
         if (*p == '*') {
             star = p++;
-            taken = s;
+            next = s;
             continue;
         }
         if (*p == '[') {
@@ -105,12 +105,22 @@ extern "C" int fnmatch(const char *pattern, const char *string, int flags)
             continue;
         }
     retry:
-        // The star takes the character it stood before, and the pattern
-        // goes on from the star again, one character further on.
+        // The star takes one more character (never the end, nor a "/"
+        // under FNM_PATHNAME), and the rest of the pattern starts again
+        // after it.  A rest that starts with an ordinary character can
+        // start only where the string holds that character, so the star
+        // takes everything up to there at once.
         if (!star)
             return FNM_NOMATCH;
-        p = star;
-        s = taken + 1;
-        star = nullptr;
+        const byte first = star[1];
+        const bool ordinary = first != '*' && first != '?' && first != '[' && first != 0 &&
+                              !(escapes && first == '\\');
+        do {
+            if (*next == 0 || (pathname && *next == '/'))
+                return FNM_NOMATCH;
+            next++;
+        } while (ordinary && *next != first);
+        s = next;
+        p = star + 1;
     }
 }

@@ -1,6 +1,7 @@
-// Splitting strings into tokens.  strsep keeps its place in the caller's
-// pointer; strtok keeps one cursor for the whole process, so two strtok
-// scans cannot be interleaved and a signal handler must not use it.
+// Splitting strings into tokens.  strsep and strtok_r keep their place in
+// the caller's pointer; strtok keeps one cursor for the whole process, so
+// two strtok scans cannot be interleaved and a signal handler must not
+// use it.
 #include <string.h>
 
 #include "string/internal.h"
@@ -27,15 +28,20 @@ char *strsep(char **sp, const char *delim)
 }
 
 // strsep over the cursor, skipping empty tokens.
-char *strtok(char *s, const char *delim)
+char *strtok_r(char *s, const char *delim, char **cursor)
 {
     if (s)
-        strtok_cursor = s;
+        *cursor = s;
     char *token;
     do
-        token = strsep(&strtok_cursor, delim);
+        token = strsep(cursor, delim);
     while (token && *token == 0);
     return token;
+}
+
+char *strtok(char *s, const char *delim)
+{
+    return strtok_r(s, delim, &strtok_cursor);
 }
 
 } // extern "C"

@@ -22,13 +22,15 @@
 #define SYSCALL(number, kernel_name, name) entry_point name, number
 #include "entry_points.def"
 
-/* The large-file names of the calls whose records and offsets are 64-bit
-   already: the same entry points under a second name. */
+/* Second names of entry points: C's name for ending the process at once,
+   and the large-file names of the calls whose records and offsets are
+   64-bit already. */
 	.macro	same_entry_point name, as
 	.globl	\name
 	.type	\name, @function
 	.set	\name, \as
 	.endm
+	same_entry_point _Exit, _exit
 	same_entry_point stat64, stat
 	same_entry_point lstat64, lstat
 	same_entry_point fstat64, fstat

@@ -159,13 +159,51 @@ static HARNESS_UNUSED char *h_put_decimal(char *p, unsigned long v)
 	return p;
 }
 
-/* stem and this process's id: a file name of its own for a test that runs
- * beside others. */
+/* ---- temporary files ----
+ *
+ * test_dir() is a directory of the test's own, made on first use under
+ * /tmp with mode 0700 by a mkdir that fails on any name that exists
+ * already (a planted file or link included), so that nobody else can put
+ * or replace anything in it.  test_end() removes it when the test left it
+ * empty.  Files in it are still best created with O_EXCL.
+ */
+static char h_test_dir[40];
+static pid_t h_test_dir_owner;
+
+static HARNESS_UNUSED const char *test_dir(void)
+{
+	unsigned long attempt;
+	if (h_test_dir[0])
+		return h_test_dir;
+	for (attempt = 0; attempt < 1000; attempt++) {
+		char *p = h_test_dir;
+		h_copy(p, "/tmp/tinyrt-test-", 17);
+		p = h_put_decimal(p + 17, (unsigned long)getpid());
+		*p++ = '-';
+		*h_put_decimal(p, attempt) = 0;
+		if (mkdirat(AT_FDCWD, h_test_dir, 0700) == 0) {
+			h_test_dir_owner = getpid();
+			return h_test_dir;
+		}
+	}
+	h_put("FAIL: no private directory under /tmp\n");
+	_exit(1);
+}
+
+/* A file name of the test's own: in test_dir(), named by what follows the
+ * last "/" of stem and this process's id (so that children differ). */
 static HARNESS_UNUSED void test_path(char *path, const char *stem)
 {
-	size_t n = h_len(stem);
-	h_copy(path, stem, n);
-	*h_put_decimal(path + n, (unsigned long)getpid()) = 0;
+	const char *dir = test_dir(), *base = stem, *s;
+	size_t n = h_len(dir), k;
+	for (s = stem; *s; s++)
+		if (*s == '/')
+			base = s + 1;
+	h_copy(path, dir, n);
+	path[n++] = '/';
+	k = h_len(base);
+	h_copy(path + n, base, k);
+	*h_put_decimal(path + n + k, (unsigned long)getpid()) = 0;
 }
 
 static HARNESS_UNUSED int h_mem_eq(const void *a, const void *b, size_t n)
@@ -219,8 +257,15 @@ static HARNESS_UNUSED void test_note(const char *what)
 	h_put("\n");
 }
 
+/* A test that made no check has shown nothing: it fails. */
 static HARNESS_UNUSED int test_end(void)
 {
+	if (h_test_dir[0] && h_test_dir_owner == getpid())
+		unlinkat(AT_FDCWD, h_test_dir, AT_REMOVEDIR);
+	if (!test_checks) {
+		h_put("FAIL: the test made no check\n");
+		return 1;
+	}
 	if (test_failures) {
 		h_put_dec(test_failures);
 		h_put(" of ");
@@ -241,11 +286,15 @@ static HARNESS_UNUSED int test_skip(const char *why)
 
 /* ---- children ---- */
 
+static int in_system_vm(void);
+
 /* Run fn in a child process; return its wait status. */
 static HARNESS_UNUSED int run_child(void (*fn)(void))
 {
 	int status = -1;
-	pid_t pid = fork();
+	pid_t pid;
+	in_system_vm(); /* decided here, where the parent can still tell */
+	pid = fork();
 	if (pid == 0) {
 		/* the child reports its own checks, not the parent's */
 		test_failures = 0;
@@ -489,14 +538,43 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 /* ---- the system-test kernel ----
  *
  * tools/systest boots a real PowerPC kernel in qemu-system-ppc with the
- * test programs in its initramfs; its /init runs each of them with
- * TINYRT_SYSTEM_VM set.  A test that changes the machine (mounts, swap,
- * modules, clock, host name) or needs the fault-injection device starts
- * with TEST_REAL_KERNEL_ONLY(); it skips everywhere else.
+ * test programs in its initramfs; its /init, process 1, starts each of
+ * them.  A test that changes the machine (mounts, swap, modules, clock,
+ * host name) or needs the fault-injection device starts with
+ * TEST_REAL_KERNEL_ONLY(); it skips everywhere else.
+ *
+ * Being there takes proof that the build machine cannot have by accident:
+ * the kernel's command line holds the token that only the suite's boot
+ * line carries, and the test's parent is process 1 (or, for a child that
+ * run_child made, the test was).  An environment variable proves nothing.
  */
+#define SYSTEST_BOOT_TOKEN "tinyrt.systest_vm=1"
+static int h_in_vm = -1;
+
+static HARNESS_UNUSED int h_boot_line_has_token(void)
+{
+	char line[4096];
+	size_t got = 0, i, k = h_len(SYSTEST_BOOT_TOKEN);
+	int fd = openat(AT_FDCWD, "/proc/cmdline", O_RDONLY, 0);
+	ssize_t n;
+	if (fd < 0)
+		return 0;
+	while (got < sizeof line - 1 && (n = read(fd, line + got, sizeof line - 1 - got)) > 0)
+		got += (size_t)n;
+	close(fd);
+	/* The token as a whole word. */
+	for (i = 0; i + k <= got; i++)
+		if ((i == 0 || line[i - 1] == ' ') && h_mem_eq(line + i, SYSTEST_BOOT_TOKEN, k) &&
+		    (i + k == got || line[i + k] == ' ' || line[i + k] == '\n'))
+			return 1;
+	return 0;
+}
+
 static HARNESS_UNUSED int in_system_vm(void)
 {
-	return h_getenv("TINYRT_SYSTEM_VM") != 0 && !under_qemu_user();
+	if (h_in_vm < 0)
+		h_in_vm = !under_qemu_user() && getppid() == 1 && h_boot_line_has_token();
+	return h_in_vm;
 }
 
 #define TEST_REAL_KERNEL_ONLY() \

@@ -22,6 +22,7 @@
 #define __TINYRT_NEED_suseconds_t
 #define __TINYRT_NEED_useconds_t
 #define __TINYRT_NEED_clock_t
+#define __TINYRT_NEED_clockid_t
 #include <tinyrt/types.h>
 
 /* off_t is 64 bits throughout, so the large-file names are the same type. */

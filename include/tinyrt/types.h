@@ -38,6 +38,11 @@
 typedef __SIZE_TYPE__ size_t;
 #endif
 
+#if defined(__TINYRT_NEED_va_list) && !defined(__TINYRT_HAVE_va_list)
+#define __TINYRT_HAVE_va_list
+typedef __builtin_va_list va_list;
+#endif
+
 #if defined(__TINYRT_NEED_ssize_t) && !defined(__TINYRT_HAVE_ssize_t)
 #define __TINYRT_HAVE_ssize_t
 typedef int ssize_t;
@@ -156,6 +161,11 @@ typedef unsigned int useconds_t;
 typedef long clock_t;
 #endif
 
+#if defined(__TINYRT_NEED_clockid_t) && !defined(__TINYRT_HAVE_clockid_t)
+#define __TINYRT_HAVE_clockid_t
+typedef int clockid_t;
+#endif
+
 #if defined(__TINYRT_NEED_socklen_t) && !defined(__TINYRT_HAVE_socklen_t)
 #define __TINYRT_HAVE_socklen_t
 typedef unsigned int socklen_t;
@@ -208,6 +218,7 @@ struct winsize {
 #undef __TINYRT_NEED_NULL
 #undef __TINYRT_NEED_size_t
 #undef __TINYRT_NEED_ssize_t
+#undef __TINYRT_NEED_va_list
 #undef __TINYRT_NEED_wchar_t
 #undef __TINYRT_NEED_intptr_t
 #undef __TINYRT_NEED_intN_t
@@ -229,6 +240,7 @@ struct winsize {
 #undef __TINYRT_NEED_suseconds_t
 #undef __TINYRT_NEED_useconds_t
 #undef __TINYRT_NEED_clock_t
+#undef __TINYRT_NEED_clockid_t
 #undef __TINYRT_NEED_socklen_t
 #undef __TINYRT_NEED_sigset_t
 #undef __TINYRT_NEED_struct_timeval

@@ -79,6 +79,13 @@ static void unopenable_device(void)
 	long limit;
 	dup2(log_pipe[1], 2);
 	limit = descriptor_limit(3);
+	/* never log unless the device surely cannot be opened: the line would
+	 * go into this machine's kernel log */
+	if (limit < 0 || openat(AT_FDCWD, "/dev/null", O_RDONLY, 0) != -1) {
+		dup2(saved_err, 2);
+		CHECK(!"the descriptor limit holds");
+		return;
+	}
 	trace_mark("unopenable");
 	syslog(LOG_WARNING, "again");
 	syslog(LOG_WARNING, "again");
@@ -150,23 +157,33 @@ int main(void)
 	syslog(LOG_ERR, "x");
 	CHECK_LINE(log_pipe[0], expect("<3>iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii: x\n", 0, ""));
 
-	/* 1024 bytes at most: 1023 of line, then the newline */
+	/* 992 bytes at most, the most the kernel takes: 991 of line, then the
+	 * newline */
 	openlog("app", 0, 0);
 	memset(long_text, 'x', sizeof long_text - 1);
 	syslog(LOG_NOTICE, "%s", long_text);
 	n = take(log_pipe[0]);
-	CHECK_EQ(n, 1024);
+	CHECK_EQ(n, 992);
 	CHECK_MEM(line, "<5>app: xxx", 11);
-	CHECK_EQ(line[1022], 'x');
-	CHECK_EQ(line[1023], '\n');
-	/* a line of 1023 that ends in a newline keeps its length */
-	long_text[1023 - 8 - 1] = '\n';
-	long_text[1023 - 8] = 0;
+	CHECK_EQ(line[990], 'x');
+	CHECK_EQ(line[991], '\n');
+	/* a line of 991 that ends in a newline keeps its length; one of 992
+	 * is cut and gets its newline back */
+	long_text[991 - 8 - 1] = '\n';
+	long_text[991 - 8] = 0;
 	syslog(LOG_NOTICE, "%s", long_text);
 	n = take(log_pipe[0]);
-	CHECK_EQ(n, 1023);
-	CHECK_EQ(line[1021], 'x');
-	CHECK_EQ(line[1022], '\n');
+	CHECK_EQ(n, 991);
+	CHECK_EQ(line[989], 'x');
+	CHECK_EQ(line[990], '\n');
+	long_text[991 - 8] = '\n';
+	long_text[991 - 8 - 1] = 'y';
+	long_text[991 - 8 + 1] = 0;
+	syslog(LOG_NOTICE, "%s", long_text);
+	n = take(log_pipe[0]);
+	CHECK_EQ(n, 992);
+	CHECK_EQ(line[990], 'y');
+	CHECK_EQ(line[991], '\n');
 
 	/* LOG_PERROR: the same line on standard error, without its severity */
 	CHECK_EQ(pipe(err_pipe), 0);

@@ -115,12 +115,15 @@ static void shared_memory(void)
 		test_note("no /dev/shm here: shared memory left out");
 		return;
 	}
-	test_path(name, "tinyrt-shm-");
+	/* A shared-memory name is one file name, so not test_path's: the
+	 * process id keeps it apart, O_EXCL keeps it the test's own. */
+	h_copy(name, "tinyrt-shm-", 11);
+	*h_put_decimal(name + 11, (unsigned long)getpid()) = 0;
 	h_copy(path, "/dev/shm/", 9);
 	h_copy(path + 9, name, h_len(name) + 1);
 
 	trace_mark("shm");
-	fd = shm_open(name, O_CREAT | O_RDWR, 0600);
+	fd = shm_open(name, O_CREAT | O_EXCL | O_RDWR, 0600);
 	trace_mark("shm-end");
 	CHECK(fd >= 0);
 	flags = fcntl(fd, F_GETFD);

@@ -216,6 +216,15 @@ static void extremes(void)
 	ROW("100000000000",         12,    "%llx", 0x100000000000ull);
 	ROW("40000000000",          11,    "%llo", 0x100000000ull);
 	ROW("00000000000000000004294967296", 29, "%.29llu", 0x100000000ull);
+
+	/* Either side of 2^32 * 10^9, where the top digits are split off
+	 * first, and the digits, zeros and separators that run across that
+	 * split. */
+	ROW("4294967295999999999",  19,    "%llu", 4294967295999999999ull);
+	ROW("4294967296000000000",  19,    "%llu", 4294967296000000000ull);
+	ROW("4_294_967_296_000_000_000", 25, "%'llu", 4294967296000000000ull);
+	ROW("0_018_446_744_073_709_551_615", 29, "%'.22llu", 0xffffffffffffffffull);
+	ROW("-09223372036854775808", 21,   "%.20lld", LLONG_MIN);
 }
 
 /* What each size stores: the text up to size - 1, its terminator, and

@@ -4,7 +4,8 @@
 # them (as system headers), once as a program's own -I would (where the
 # compiler's pedantic checks look inside them too; C++98 and C++03 then
 # allow long long, which the 64-bit file offset needs).  Each header also
-# compiles alone, so none leans on another being included first.
+# compiles alone, so none leans on another being included first, and
+# offers by itself the names programs take from it.
 set -u
 fails=0
 tmp=$BUILD/tmp/standards-sh
@@ -39,4 +40,22 @@ for h in $headers; do
 	compile "<$h> alone, -std=c89" $CC $FLAGS -std=c89 -I include "$tmp/alone.c"
 	compile "<$h> alone, -std=c++98" $CXX $FLAGS -Wno-long-long -std=c++98 -I include -x c++ "$tmp/alone.c"
 done
+# Names a program takes from one header alone: a declaration missing
+# there is an error under -std=c89 -pedantic-errors as much as later.
+while IFS='|' read -r h code; do
+	case $h in '' | '#'*) continue ;; esac
+	printf '#include <%s>\n%s\n' "$h" "$code" > "$tmp/names.c"
+	for std in c89 c2x; do
+		compile "names from <$h>, -std=$std" $CC $FLAGS -Werror=implicit-function-declaration \
+			-std=$std -I include "$tmp/names.c"
+	done
+done <<'END'
+stdio.h|int f(const char *a, const char *b, va_list ap) { char buf[BUFSIZ + FILENAME_MAX]; (void)buf; (void)ap; return rename(a, b); }
+stdlib.h|div_t f(ldiv_t l) { div_t d = div(7, 2); (void)lldiv; (void)llabs; d.rem += (int)MB_CUR_MAX + abs(-1) + (int)labs(l.quot); if (d.quot) _Exit(1); return d; }
+limits.h|char line[LINE_MAX];
+unistd.h|long version = _POSIX_VERSION;
+sys/resource.h|int f(struct rlimit *r) { r->rlim_max = RLIM_INFINITY; (void)setrlimit; return getrlimit(RLIMIT_NOFILE, r) + RLIMIT_CORE + RLIMIT_NLIMITS; }
+time.h|int f(struct timespec *t) { clockid_t c = CLOCK_MONOTONIC; return clock_gettime(c, t) + clock_gettime(CLOCK_REALTIME, t); }
+string.h|char *f(char *s, char **at) { return strtok_r(s, ",", at); }
+END
 [ $fails = 0 ]

@@ -367,6 +367,43 @@ static void giving_back(void)
 	}
 }
 
+/* A free block that touches no other block is all that is left of its
+ * mappings and goes back whatever its length.  A block that takes a whole
+ * 64 KiB mapping, then a small one in a second mapping: the kernel puts
+ * the second right below the first, so the first block's release leaves
+ * the second mapping's first page with the small block in it.  Freed in
+ * either order, the two leave no page mapped. */
+static void lone_pieces(void)
+{
+	static const int first_freed[] = {0, 1};
+	unsigned i;
+
+	for (i = 0; i < sizeof first_freed / sizeof first_freed[0]; i++) {
+		void *p[2];
+		unsigned long map[2];
+		int k = first_freed[i];
+
+		CHECK(heap_is_empty());
+		p[0] = malloc(65520);
+		p[1] = malloc(100);
+		CHECK(p[0] && p[1]);
+		if (!p[0] || !p[1])
+			return;
+		CHECK_HEAP(p, 2);
+		map[0] = (unsigned long)heap_block_of(p[0]);
+		map[1] = (unsigned long)heap_block_of(p[1]);
+		CHECK_EQ(heap_block_of(p[0])->length, 65536);
+		if (map[1] + 65536 != map[0])
+			test_note("the kernel placed the second mapping elsewhere; no piece spans two mappings");
+		free(p[k]);
+		CHECK_HEAP(&p[1 - k], 1);
+		free(p[1 - k]);
+		CHECK(heap_is_empty());
+		CHECK_EQ(maps_bytes(map[0], map[0] + 65536), 0);
+		CHECK_EQ(maps_bytes(map[1], map[1] + 65536), 0);
+	}
+}
+
 int main(void)
 {
 	CHECK(heap_is_empty());
@@ -377,5 +414,6 @@ int main(void)
 	first_fit_order();
 	merging_across_mappings();
 	giving_back();
+	lone_pieces();
 	return test_end();
 }

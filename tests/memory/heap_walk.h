@@ -251,4 +251,60 @@ static HARNESS_UNUSED const char *heap_munmap_line(char *buf, unsigned long a, c
 	return heap_cat(heap_cat(buf, length), ")");
 }
 
+/*
+ * maps_bytes(lo, hi): how many bytes of [lo, hi) the kernel has mapped, as
+ * /proc/self/maps lists them, the stack left out (it grows on its own);
+ * MAPS_UNREADABLE when the list cannot be read whole.  The kernel's own
+ * view, where qemu-user accepts mprotect and msync on unmapped pages.
+ */
+#define MAPS_UNREADABLE (~0ul)
+static char heap_maps[1 << 16];
+
+static HARNESS_UNUSED unsigned long heap_hex(char **p)
+{
+	unsigned long v = 0;
+	for (;; ++*p) {
+		char c = **p;
+		if (c >= '0' && c <= '9')
+			v = v * 16 + (unsigned long)(c - '0');
+		else if (c >= 'a' && c <= 'f')
+			v = v * 16 + (unsigned long)(c - 'a' + 10);
+		else
+			return v;
+	}
+}
+
+static HARNESS_UNUSED unsigned long maps_bytes(unsigned long lo, unsigned long hi)
+{
+	unsigned long total = 0, got = 0;
+	int fd = openat(AT_FDCWD, "/proc/self/maps", O_RDONLY, 0);
+	char *p, *eol;
+	ssize_t n;
+	if (fd < 0)
+		return MAPS_UNREADABLE;
+	while (got < sizeof heap_maps - 1 &&
+	       (n = read(fd, heap_maps + got, sizeof heap_maps - 1 - got)) > 0)
+		got += (unsigned long)n;
+	close(fd);
+	if (got == sizeof heap_maps - 1 || got == 0 || heap_maps[got - 1] != '\n')
+		return MAPS_UNREADABLE;
+	for (p = heap_maps; p < heap_maps + got; p = eol + 1) {
+		unsigned long from, to;
+		char *line = p;
+		for (eol = p; *eol != '\n'; eol++)
+			;
+		*eol = 0;
+		from = heap_hex(&p);
+		p++;
+		to = heap_hex(&p);
+		if (from < lo)
+			from = lo;
+		if (to > hi)
+			to = hi;
+		if (from < to && !h_find(line, "[stack]"))
+			total += to - from;
+	}
+	return total;
+}
+
 #endif

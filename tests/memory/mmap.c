@@ -11,13 +11,13 @@
 /* The unit count reaches the kernel: page 2 of a file is what appears. */
 static void file_offset(void)
 {
-	char path[48] = "/tmp/tinyrt-mmap-", page[4096];
+	char path[80], page[4096];
 	const char *t;
 	unsigned char *m;
 	int fd, k, i;
 
-	h_put_decimal(path + h_len(path), (unsigned long)getpid())[0] = 0;
-	fd = openat(AT_FDCWD, path, O_RDWR | O_CREAT | O_TRUNC, 0600);
+	test_path(path, "mmap-");
+	fd = openat(AT_FDCWD, path, O_RDWR | O_CREAT | O_EXCL, 0600);
 	CHECK(fd >= 0);
 	if (fd < 0)
 		return;

@@ -48,9 +48,10 @@ mem_exchange
 strlen
 strnlen
 strcpy
-strncpy        _Z*copy_at_most* memset
+strncpy        stpncpy
+copy_at_most
 strcat         strchr strcpy
-strncat        strchr _Z*copy_at_most*
+strncat        strchr copy_at_most
 strlcpy
 strlcat        strnlen strlen
 strcmp
@@ -65,12 +66,13 @@ strspn         span_count
 strcspn        span_count
 strpbrk        span_count
 strsep         strpbrk
-strtok         strsep
+strtok         strtok_r
+strtok_r       strsep
 strndup        strnlen malloc memcpy
 strdup         strndup
 stpcpy
-stpncpy
-mempcpy
+stpncpy        copy_at_most memset
+mempcpy        memcpy
 strchrnul
 END
 [ $fails = 0 ]

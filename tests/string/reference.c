@@ -17,6 +17,11 @@
 
 void mem_exchange(void *a, void *b, size_t n);
 
+/* The compiler turns bzero and mempcpy into memset and memcpy; through
+ * these the library's own are the ones tested. */
+static void (*volatile call_bzero)(void *, size_t) = bzero;
+static void *(*volatile call_mempcpy)(void *, const void *, size_t) = mempcpy;
+
 typedef unsigned char byte;
 typedef volatile byte vbyte;
 
@@ -256,14 +261,27 @@ static char *ref_sep(char **sp, const byte *delim)
 
 /* ---- the cases: the block routines ---- */
 
-static void case_memcpy(void)
+static void copy(int to_end)
 {
 	byte *s = end1 - N - PA, *d = got_end - N - PB;
 	fill(s, N, ALPHABET(mem_alphabet));
 	prime();
-	EXPECT(memcpy(d, s, N) == d);
+	if (to_end)
+		EXPECT(call_mempcpy(d, s, N) == d + N);
+	else
+		EXPECT(memcpy(d, s, N) == d);
 	ref_copy(twin(d), s, N);
 	expect_windows();
+}
+
+static void case_memcpy(void)
+{
+	copy(0);
+}
+
+static void case_mempcpy(void)
+{
+	copy(1);
 }
 
 /* Source and destination in one window, distance 0 to n + 1 apart, either
@@ -293,7 +311,7 @@ static void case_bzero(void)
 {
 	byte *d = got_end - N - PA;
 	prime();
-	bzero(d, N);
+	call_bzero(d, N);
 	ref_fill(twin(d), 0, N);
 	expect_windows();
 }
@@ -396,26 +414,51 @@ static void case_strnlen(void)
 	EXPECT(strnlen((char *)s, max) == ref_length(s, max));
 }
 
-static void case_strcpy(void)
+static void string_copy(int to_end)
 {
 	byte *s = string_at(end1, N, PA), *d = got_end - N - 1 - PB;
 	prime();
-	EXPECT(strcpy((char *)d, (char *)s) == (char *)d);
+	if (to_end)
+		EXPECT(stpcpy((char *)d, (char *)s) == (char *)d + N);
+	else
+		EXPECT(strcpy((char *)d, (char *)s) == (char *)d);
 	ref_copy(twin(d), s, N + 1);
 	expect_windows();
 }
 
-/* A count of N, a source shorter or longer than it. */
-static void case_strncpy(void)
+static void case_strcpy(void)
 {
-	size_t length = below((unsigned)N + 5), k;
+	string_copy(0);
+}
+
+static void case_stpcpy(void)
+{
+	string_copy(1);
+}
+
+/* A count of N, a source shorter or longer than it. */
+static void bounded_copy(int to_end)
+{
+	size_t length = below((unsigned)N + 5), k = length < N ? length : N;
 	byte *s = string_at(end1, length, PA), *d = got_end - N - PB;
 	prime();
-	EXPECT(strncpy((char *)d, (char *)s, N) == (char *)d);
-	k = length < N ? length : N;
+	if (to_end)
+		EXPECT(stpncpy((char *)d, (char *)s, N) == (char *)d + k);
+	else
+		EXPECT(strncpy((char *)d, (char *)s, N) == (char *)d);
 	ref_copy(twin(d), s, k);
 	ref_fill(twin(d) + k, 0, N - k);
 	expect_windows();
+}
+
+static void case_strncpy(void)
+{
+	bounded_copy(0);
+}
+
+static void case_stpncpy(void)
+{
+	bounded_copy(1);
 }
 
 /* A destination string of m bytes at d, the same in both windows. */
@@ -553,6 +596,14 @@ static void case_strchr(void)
 	EXPECT(strchr((char *)s, c) == (char *)ref_find(s, c, N + 1));
 }
 
+static void case_strchrnul(void)
+{
+	byte *s = string_at(end1, N, PA);
+	int c = character(ALPHABET(str_alphabet));
+	const byte *hit = ref_find(s, c, N + 1);
+	EXPECT(strchrnul((char *)s, c) == (char *)(hit ? hit : s + N));
+}
+
 static void case_strrchr(void)
 {
 	byte *s = string_at(end1, N, PA);
@@ -678,6 +729,7 @@ static const struct {
 	void (*run)(void);
 } routines[] = {
 	{"memcpy", case_memcpy},
+	{"mempcpy", case_mempcpy},
 	{"memmove", case_memmove},
 	{"memset", case_memset},
 	{"bzero", case_bzero},
@@ -690,7 +742,9 @@ static const struct {
 	{"strlen", case_strlen},
 	{"strnlen", case_strnlen},
 	{"strcpy", case_strcpy},
+	{"stpcpy", case_stpcpy},
 	{"strncpy", case_strncpy},
+	{"stpncpy", case_stpncpy},
 	{"strcat", case_strcat},
 	{"strncat", case_strncat},
 	{"strlcpy", case_strlcpy},
@@ -700,6 +754,7 @@ static const struct {
 	{"strcasecmp", case_strcasecmp},
 	{"strncasecmp", case_strncasecmp},
 	{"strchr", case_strchr},
+	{"strchrnul", case_strchrnul},
 	{"strrchr", case_strrchr},
 	{"strstr", case_strstr},
 	{"strspn", case_strspn},

@@ -1,23 +1,29 @@
-/* Splitting into tokens: strsep returns empty tokens, strtok skips them;
- * both overwrite only the delimiter that ends a token.  strtok's cursor is
- * the library's cell strtok_cursor. */
+/* Splitting into tokens: strsep returns empty tokens, strtok and strtok_r
+ * skip them; all overwrite only the delimiter that ends a token.  strtok's
+ * cursor is the library's cell strtok_cursor; strtok_r keeps its own, so
+ * two scans interleave. */
 #include "harness.h"
 #include <string.h>
 
 extern char *strtok_cursor;
 
-/* Every token of one scan (strsep's, or strtok's when by_strtok), joined
- * by '|', with "(null)" for the end; afterwards the place is null. */
-static const char *all_tokens(const char *text, const char *delim, int by_strtok)
+enum { by_strsep, by_strtok, by_strtok_r };
+
+/* Every token of one scan, joined by '|', with "(null)" for the end;
+ * afterwards the place is null. */
+static const char *all_tokens(const char *text, const char *delim, int by)
 {
 	static char out[64], buf[32];
-	char *p = buf, *tok;
+	char *p = buf, *tok, *cursor = (char *)1;
 	size_t o = 0, count = 0;
 	h_copy(buf, text, h_len(text) + 1);
 	do {
 		const char *shown;
-		if (by_strtok) {
+		if (by == by_strtok) {
 			tok = strtok(p, delim);
+			p = 0;
+		} else if (by == by_strtok_r) {
+			tok = strtok_r(p, delim, &cursor);
 			p = 0;
 		} else {
 			tok = strsep(&p, delim);
@@ -31,6 +37,7 @@ static const char *all_tokens(const char *text, const char *delim, int by_strtok
 	out[o] = 0;
 	CHECK(p == 0);
 	CHECK(strtok_cursor == 0);
+	CHECK(cursor == (by == by_strtok_r ? 0 : (char *)1));
 	return out;
 }
 
@@ -58,8 +65,9 @@ int main(void)
 
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
 		int failures = test_failures;
-		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, 0), cases[i].sep);
-		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, 1), cases[i].tok);
+		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, by_strsep), cases[i].sep);
+		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, by_strtok), cases[i].tok);
+		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, by_strtok_r), cases[i].tok);
 		if (test_failures != failures)
 			test_note(cases[i].text);
 	}
@@ -96,6 +104,22 @@ int main(void)
 		CHECK_STR(strtok(other, "-"), "x");
 		CHECK_STR(strtok(0, "-"), "y");
 		CHECK(strtok(0, "-") == 0);
+	}
+
+	/* strtok_r scans interleave, and leave strtok's cursor alone. */
+	{
+		char outer[16], inner[16], *at_outer, *at_inner;
+		h_copy(outer, "a=1;b=2", 8);
+		strtok_cursor = (char *)1;
+		CHECK_STR(strtok_r(outer, ";", &at_outer), "a=1");
+		h_copy(inner, "a=1", 4);
+		CHECK_STR(strtok_r(inner, "=", &at_inner), "a");
+		CHECK_STR(strtok_r(0, "=", &at_inner), "1");
+		CHECK_STR(strtok_r(0, ";", &at_outer), "b=2");
+		CHECK(strtok_r(0, "=", &at_inner) == 0);
+		CHECK(strtok_r(0, ";", &at_outer) == 0);
+		CHECK(strtok_cursor == (char *)1);
+		strtok_cursor = 0;
 	}
 
 	/* Scans of a guarded string read nothing past its terminator. */

@@ -2,7 +2,10 @@
  * Each is called with arguments the kernel must refuse (-1 everywhere: a
  * bad descriptor, address, count or command), so nothing on the machine
  * changes; the trace then shows which call was made.  Calls that cannot be
- * made that way (they fork, block or end the process) run in children. */
+ * made that way (they fork, block or end the process) run in children.
+ * Calls that would change the machine, or act on other processes, if
+ * their stub were wrong are made only inside the system-test VM; and no
+ * call at all is made when a line's number is not the kernel's. */
 #include "harness.h"
 #include <errno.h>
 #include <signal.h>
@@ -67,6 +70,26 @@ static int is_in_child(const struct entry *e)
 	return 0;
 }
 
+/* Calls on the whole machine (mounts, swap, clock, names, modules, the
+ * kernel log, power, disks) or on other processes (signals, priorities,
+ * scheduling, limits): a stub that took the wrong number or passed its
+ * arguments wrongly could make one of them succeed.  Swept in the VM only. */
+static const char *const vm_only[] = {
+	"mount", "umount2", "pivot_root", "sync", "swapon", "swapoff",
+	"settimeofday", "sethostname", "setdomainname", "init_module", "delete_module",
+	"kernel_reboot", "klogctl", "kill", "setpriority", "sched_setscheduler",
+	"kernel_prlimit64",
+};
+
+static int is_vm_only(const struct entry *e)
+{
+	unsigned i;
+	for (i = 0; i < sizeof vm_only / sizeof vm_only[0]; i++)
+		if (named(e, vm_only[i]))
+			return 1;
+	return 0;
+}
+
 static const struct entry *child_entry;
 
 static void make_call_in_child(void)
@@ -107,13 +130,21 @@ int main(void)
 	mode_t mask = umask(022);
 	char mark[80], next[80];
 
-	CHECK_EQ(n, 142);
-	for (i = 0; i < n; i++)
+	int numbers_right = 1, vm = in_system_vm();
+
+	CHECK_EQ(n, 145);
+	for (i = 0; i < n; i++) {
 		CHECK_EQ(numbers[i][0], numbers[i][1]);
+		numbers_right &= numbers[i][0] == numbers[i][1];
+	}
+	if (!numbers_right)
+		return test_end();
 	for (i = 0; i < n; i++) {
 		const struct entry *e = &entries[i];
 		trace_mark(position_mark(mark, i));
-		if (is_in_child(e)) {
+		if (is_vm_only(e) && !vm) {
+			continue;
+		} else if (is_in_child(e)) {
 			child_entry = e;
 			run_child(make_call_in_child);
 		} else if (named(e, "execve")) {
@@ -125,7 +156,7 @@ int main(void)
 			e->fn(-1, -1, -1, -1, -1, -1);
 			/* The system-test kernel's configuration is the project's
 			 * own: every call the library enters must be in it. */
-			if (in_system_vm() && errno == ENOSYS) {
+			if (vm && errno == ENOSYS) {
 				test_note(e->entry_name);
 				CHECK(errno != ENOSYS);
 			}
@@ -150,6 +181,8 @@ int main(void)
 		want[2 + k] = 0;
 		want[0] = ' ';
 		t = trace_between(mark, next);
+		if (is_vm_only(e) && !vm)
+			continue;
 		if (trace_count(t, want) < 1) {
 			test_note(e->entry_name);
 			CHECK_TRACE(t, want, 1);

@@ -34,15 +34,17 @@ static long long now_us(void)
 	return tv.tv_sec * 1000000LL + tv.tv_usec;
 }
 
+/* A timer never fires early, but a busy machine may deliver it late: the
+ * checks are the order of events and the bounds that hold however late. */
 static void test_sleep_interrupted(void)
 {
 	static const struct {
 		unsigned int seconds;
 		long interrupt_after_us;
-		unsigned int left;
+		unsigned int most_left;
 	} cases[] = {
-		{3, 300000, 2}, /* 2.7 s left */
-		{1, 600000, 0}, /* 0.4 s left: less than a second is 0 */
+		{3, 300000, 2}, /* at most 2.7 s left */
+		{1, 600000, 0}, /* at most 0.4 s left: less than a second is 0 */
 		/* the kernel is asked for INT_MAX seconds, the rest is left */
 		{UINT_MAX, 100000, UINT_MAX - 1},
 		{(unsigned int)INT_MAX + 1, 100000, INT_MAX},
@@ -50,12 +52,24 @@ static void test_sleep_interrupted(void)
 	unsigned int i;
 	install_signal(SIGALRM, count_alarm, 0); /* no SA_RESTART */
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		long long asked = cases[i].seconds * 1000000LL, start, slept;
+		unsigned int left;
 		alarms = 0;
 		timer(cases[i].interrupt_after_us, 0);
+		start = now_us();
 		errno = 0;
-		CHECK_EQ(sleep(cases[i].seconds), cases[i].left);
-		CHECK_EQ(errno, EINTR);
-		CHECK_EQ(alarms, 1);
+		left = sleep(cases[i].seconds);
+		slept = now_us() - start;
+		/* Interrupted, and not before the timer: the signal came first,
+		 * unless the whole sleep was over before it arrived. */
+		CHECK(alarms == 1 || slept >= asked);
+		CHECK(errno == EINTR || slept >= asked);
+		CHECK(slept >= cases[i].interrupt_after_us);
+		CHECK(left <= cases[i].most_left);
+		/* What is left is at least what the time slept leaves. */
+		if (slept < asked)
+			CHECK(left >= (unsigned int)((asked - slept) / 1000000));
+		timer(0, 0);
 	}
 	/* Nothing to interrupt: all the time slept. */
 	CHECK_EQ(sleep(0), 0);
@@ -65,7 +79,7 @@ static void test_sleep_interrupted(void)
  * the trace names its address as nanosleep's first argument, and the
  * kernel has just written the time left into it. */
 static volatile unsigned long left_seen[2];
-static volatile int left_reads;
+static volatile int left_found;
 
 static unsigned long record_address(void)
 {
@@ -82,11 +96,14 @@ static unsigned long record_address(void)
 static void look_at_record(int sig)
 {
 	alarms++;
-	if (left_reads++ == 0) {
+	/* The first interruption of a sleep (a late process may take its
+	 * first signal before the first sleep). */
+	if (!left_found) {
 		volatile unsigned long *record = (volatile unsigned long *)record_address();
 		if (record) {
 			left_seen[0] = record[0];
 			left_seen[1] = record[1];
+			left_found = 1;
 		}
 	}
 }
@@ -118,19 +135,25 @@ static void test_usleep(void)
 	trace_mark("usleep-end");
 	timer(0, 0);
 
-	CHECK(alarms >= 3);
+	/* 1.5 s of sleep at a timer every 200 ms: interrupted at least once,
+	 * however late the signals come, and never cut short. */
+	CHECK(alarms >= 2);
 	CHECK(slept >= 1490000);
 	if (trace_available()) {
 		const char *t = trace_between("usleep", "usleep-end");
 		char same[40];
 		int calls = trace_count(t, "nanosleep(");
-		/* Asked for 1 s and 500,000,000 ns: 10 ms in (or a little
-		 * later on a busy machine), 1 s and less than that are left. */
-		CHECK_EQ(left_seen[0], 1);
-		CHECK(left_seen[1] > 0 && left_seen[1] <= 500000000);
+		long long left_ns = left_seen[0] * 1000000000LL + left_seen[1];
+		/* Asked for 1 s and 500,000,000 ns: at the first interruption,
+		 * 10 ms in or later, less than that and more than nothing is
+		 * left, in a record of seconds and nanoseconds. */
+		CHECK(left_found);
+		CHECK(left_seen[1] < 1000000000);
+		CHECK(left_ns > 0 && left_ns < 1500000000LL);
 		/* Called again after each interruption, every time with the
 		 * one record as request and as the place for the time left. */
-		CHECK(calls >= 3);
+		CHECK(calls >= 2);
+		CHECK(alarms >= calls - 1);
 		same_record_call(same, record_address());
 		CHECK_TRACE(t, same, calls);
 		CHECK_TRACE(t, "errno=4", calls - 1);

@@ -38,11 +38,12 @@ static HARNESS_UNUSED long read_file(const char *path, char *buf, size_t size)
 	return (long)got;
 }
 
-/* Write all of text to a new file (mode 0644); 0, or -1. */
+/* Write all of text to a file made for it (mode 0644, never one that
+ * exists already); 0, or -1. */
 static HARNESS_UNUSED int write_file(const char *path, const char *text)
 {
 	size_t n = h_len(text);
-	int fd = openat(AT_FDCWD, path, O_WRONLY | O_CREAT | O_TRUNC | O_LARGEFILE, 0644);
+	int fd = openat(AT_FDCWD, path, O_WRONLY | O_CREAT | O_EXCL | O_LARGEFILE, 0644);
 	int ok = fd >= 0 && write(fd, text, n) == (ssize_t)n && fsync(fd) == 0;
 	if (fd >= 0)
 		close(fd);
@@ -85,7 +86,7 @@ static HARNESS_UNUSED int loop_attach_fixture(struct loop *l, const char *image)
 {
 	static char block[1 << 16];
 	int from = openat(AT_FDCWD, EXT2_FIXTURE, O_RDONLY, 0);
-	int to = openat(AT_FDCWD, image, O_RDWR | O_CREAT | O_TRUNC | O_LARGEFILE, 0600);
+	int to = openat(AT_FDCWD, image, O_RDWR | O_CREAT | O_EXCL | O_LARGEFILE, 0600);
 	int ctl = openat(AT_FDCWD, "/dev/loop-control", O_RDWR, 0);
 	int free_index = ctl >= 0 ? ioctl(ctl, LOOP_CTL_GET_FREE_) : -1;
 	int ok = from >= 0 && to >= 0 && free_index >= 0;

@@ -1,8 +1,9 @@
 /* Built the way users build (tinyrt-cc -O2, gcc's builtins on), printing
  * keeps the library's rules: the compiler neither works out a formatted
- * length under ISO C's rules nor turns printf into puts.  Standard output goes into a SOCK_SEQPACKET pair, so each write
- * arrives as one record, on qemu-user and on the real kernel alike: a
- * line split into two writes shows as two records. */
+ * length under ISO C's rules nor turns printf into puts.  Standard output
+ * goes into a SOCK_SEQPACKET pair, so each write arrives as one record, on
+ * qemu-user and on the real kernel alike: a line split into two writes
+ * shows as two records. */
 #include "harness.h"
 #include <stdarg.h>
 #include <stdio.h>
@@ -60,13 +61,17 @@ static void one_write_per_print(void)
 	static const char *const want[] = {"hi\n", "name\n", "x", "v\n", "c"};
 	volatile const char *name = "name";
 	catch_stdout();
+	trace_mark("prints");
 	printf("hi\n");
 	printf("%s\n", (const char *)name);
 	printf("x");
 	via_vprintf("v\n");
 	printf("%c", 'c');
 	printf("");
+	trace_mark("prints-end");
 	expect_records(want, sizeof want / sizeof want[0]);
+	if (trace_available())
+		CHECK_TRACE(trace_between("prints", "prints-end"), "write(1,", 5);
 }
 
 /* fprintf of a long "%s" reaches the kernel whole, in one write, whether

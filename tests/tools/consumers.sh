@@ -14,6 +14,10 @@ want='isqrt(1000) = 31'
 
 tools/install "" "$prefix" "$BUILD/lib" > /dev/null || fail "install into $prefix failed"
 cc=$prefix/bin/tinyrt-cc run=$prefix/bin/tinyrt-run
+cmp -s "$("$cc" --print-image)" "$BUILD/lib/tinyrt.so" || fail "the installed driver's --print-image: $("$cc" --print-image)"
+pc() { PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig pkg-config "$@"; }
+[ "$(pc --variable=cc tinyrt)" = "$cc" ] || fail "tinyrt.pc names the driver $(pc --variable=cc tinyrt)"
+[ "$(pc --variable=interpreter tinyrt)" = "$("$cc" --print-interpreter)" ] || fail "tinyrt.pc names another interpreter"
 
 # copy NAME: a fresh copy of the project in $tmp/NAME.
 copy() {

@@ -28,6 +28,11 @@ $cc -O2 -static -o "$tmp/seven" "$tmp/seven.c" -lc -l m -lm || fail "-static -lc
 $run "$tmp/seven"; st=$?
 [ $st = 7 ] || fail "the program linked with -static -lc -lm ended with $st"
 
+# Position-independent code links, at the fixed address.
+$cc -O2 -fPIE -o "$tmp/seven-pie" "$tmp/seven.c" || fail "-fPIE code did not link"
+$run "$tmp/seven-pie"; st=$?
+[ $st = 7 ] || fail "the program of -fPIE code ended with $st"
+
 # A library named with -L and -l links as usual.
 cat > "$tmp/twice.c" <<'END'
 int twice(int x) { return 2 * x; }
@@ -43,7 +48,7 @@ $run "$tmp/use"; st=$?
 [ $st = 42 ] || fail "the program linked with -ltwice ended with $st"
 
 # What the library cannot do fails at once with one line.
-for opt in -shared -pthread -static-pie; do
+for opt in -shared -pthread -static-pie -pie; do
 	$cc $opt -o "$tmp/refused" "$tmp/seven.c" > "$tmp/refused.out" 2>&1 && fail "$opt was accepted"
 	[ "$(wc -l < "$tmp/refused.out")" = 1 ] || fail "$opt said: $(cat "$tmp/refused.out")"
 	grep -q "^tinyrt-cc: $opt: " "$tmp/refused.out" || fail "$opt said: $(cat "$tmp/refused.out")"
@@ -72,6 +77,26 @@ done
 powerpc-linux-gnu-nm -u "$tmp/guard" | grep -q . && fail "a protected program has undefined symbols"
 one=$($run "$tmp/guard") two=$($run "$tmp/guard")
 [ "$one" != "$two" ] || fail "two runs saw the same guard: $one"
+
+# A hardened package's flags (Debian's build flags) build a program that
+# runs; -D_FORTIFY_SOURCE is harmless: no checked __*_chk forms are asked for.
+cat > "$tmp/fortify.c" <<'END'
+#include <stdio.h>
+#include <string.h>
+int main(int argc, char **argv)
+{
+	char buf[16];
+	strcpy(buf, argc > 1 ? "many" : "few");
+	memcpy(buf, "abc", 4);
+	snprintf(buf, sizeof buf, "%d", argc);
+	printf("%s\n", buf);
+	return 0;
+}
+END
+$cc -g -O2 -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security \
+	-Wdate-time -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now -o "$tmp/fortify" "$tmp/fortify.c" ||
+	fail "a hardened package's flags did not build"
+[ "$($run "$tmp/fortify")" = 1 ] || fail "the program built with hardening flags printed $($run "$tmp/fortify")"
 
 # The image a program names, for initramfs builders.
 [ "$($cc --print-interpreter)" = "$(cat "$lib/interp-path")" ] || fail "--print-interpreter: $($cc --print-interpreter)"

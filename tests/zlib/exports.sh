@@ -1,7 +1,8 @@
 # zlib's interface in the image: every function that zlib.h declares to a
 # program is exported at a fixed address, and nothing of zlib's own inside
 # (the names its symbol map keeps local) is; an installed copy has zlib's
-# headers beside the library's, and its driver builds a zlib program.
+# headers beside the library's, and its driver builds a zlib program (-lz
+# names the image).
 set -u
 fails=0
 fail() { echo "FAIL tests/zlib/exports.sh: $*"; fails=$((fails + 1)); }
@@ -36,7 +37,7 @@ int main(void) { return crc32(0, (const Bytef *)"123456789", 9) == 0xcbf43926 ? 
 END
 sed "s|/opt/tinyrt|$tmp/root/opt/tinyrt|g" "$tmp/root/opt/tinyrt/bin/tinyrt-cc" >"$tmp/cc-staged"
 sed "s|/opt/tinyrt|$tmp/root/opt/tinyrt|g" "$tmp/root/opt/tinyrt/bin/tinyrt-run" >"$tmp/run-staged"
-sh "$tmp/cc-staged" -O2 -o "$tmp/crc" "$tmp/crc.c" || fail "the installed driver could not build a zlib program"
+sh "$tmp/cc-staged" -O2 -o "$tmp/crc" "$tmp/crc.c" -lz || fail "the installed driver could not build a zlib program with -lz"
 sh "$tmp/run-staged" "$tmp/crc" || fail "the installed zlib program ended with $?"
 
 rm -rf "$tmp"

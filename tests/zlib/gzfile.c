@@ -1,7 +1,8 @@
 /* zlib's gzip files over the library's descriptors, formatter, lseek and
  * strerror: gzprintf's integer conversions, a file written with every
  * writing call and read back with every reading call, the gzip header on
- * disk, a 64-bit z_off_t, and errors reported with the system's text. */
+ * disk, the open flags of the x and e modes, a 64-bit z_off_t, and errors
+ * of reads and writes reported with the system's text. */
 #include "harness.h"
 #include <errno.h>
 #include <fcntl.h>
@@ -109,6 +110,19 @@ int main(void)
 	CHECK_EQ(gzread(f, text, sizeof text), 0);
 	CHECK_EQ(gzclose(f), Z_OK);
 
+	/* The mode letters that become open flags: x refuses a file that
+	   exists, e closes the descriptor on exec (the next free one). */
+	errno = 0;
+	CHECK(gzopen(path, "wbx") == NULL);
+	CHECK_EQ(errno, EEXIST);
+	fd = open(path, O_RDONLY);
+	close(fd);
+	f = gzopen(path, "rbe");
+	CHECK(f != NULL);
+	CHECK_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC);
+	CHECK_EQ(gzclose(f), Z_OK);
+	CHECK_EQ(fcntl(fd, F_GETFD), -1);
+
 	/* A missing file: no handle, errno from the kernel. */
 	errno = 0;
 	CHECK(gzopen("/nonexistent/tinyrt/x.gz", "rb") == NULL);
@@ -127,7 +141,11 @@ int main(void)
 		CHECK_STR(tail ? tail + 1 : msg, strerror(EBADF));
 	}
 	gzclose(f);
-	close(p[0]);
+	/* A write that the kernel refuses shows when gzclose flushes. */
+	f = gzdopen(p[0], "wb");
+	CHECK(f != NULL);
+	CHECK_EQ(gzputs(f, "lost"), 4);
+	CHECK_EQ(gzclose(f), Z_ERRNO);
 	unlink(path);
 	return test_end();
 }

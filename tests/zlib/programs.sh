@@ -1,7 +1,8 @@
 # zlib's own programs, built from its source with tinyrt-cc, on the image's
 # zlib: example's checks, infcover's run over inflate's paths, zpipe's round
-# trip and its report of damaged data, and minigzip against the host's
-# gzip both ways on a 10 MiB file of text and noise, bit for bit.
+# trip and its report of damaged data, read errors told from the end of
+# the file, and minigzip against the host's gzip both ways on a 10 MiB file
+# of text and noise, bit for bit.
 set -u
 fails=0
 fail() { echo "FAIL tests/zlib/programs.sh: $*"; fails=$((fails + 1)); }
@@ -38,6 +39,13 @@ perl -e 'srand(13); my @w = qw(the quick brown fox jumps over a lazy dog stream 
 out=$(printf 'not deflate data' | "$run" "$bin/zpipe" -d 2>&1 >/dev/null); st=$?
 [ $st != 0 ] && [ "$out" = "zpipe: invalid or incomplete deflate data" ] ||
 	fail "zpipe -d of junk ended with $st and said: $out"
+
+# A read error (standard input is a folder) is told from the end of the
+# file: both programs see ferror through their shim and give up.
+out=$("$run" "$bin/zpipe" <"$tmp" 2>&1 >/dev/null); st=$?
+[ $st != 0 ] && [ "$out" = "zpipe: error reading stdin" ] || fail "zpipe of a folder ended with $st and said: $out"
+out=$("$run" "$bin/minigzip" <"$tmp" 2>&1 >/dev/null); st=$?
+[ $st = 1 ] && [ "$out" = "fread: Is a directory" ] || fail "minigzip of a folder ended with $st and said: $out"
 
 # The target compresses, the host's gzip decompresses.
 cp "$tmp/mixed" "$tmp/target"

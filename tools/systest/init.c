@@ -260,7 +260,7 @@ static void on_alarm(int sig)
 }
 
 static char *test_environment[] = {
-	"HOME=/", "PATH=/bin:/usr/bin", "TERM=linux", "TINYRT_SYSTEM_VM=1", 0,
+	"HOME=/", "PATH=/bin:/usr/bin", "TERM=linux", 0,
 };
 
 static __attribute__((noreturn)) void start_test(const char *path)
