@@ -56,10 +56,12 @@ int execvp(const char *file, char *const argv[])
 
 // An empty element names the current directory; an element that ends
 // in '/' is joined to the name without another.  A candidate that does
-// not fit in the buffer is skipped without changing errno.
+// not fit in the buffer is skipped without changing errno.  An empty
+// name is no file: it goes to execve as it stands (ENOENT), not joined
+// to the elements, which would name the folders themselves (EACCES).
 int execvpe(const char *file, char *const argv[], char *const envp[])
 {
-    if (strchr(file, '/'))
+    if (!*file || strchr(file, '/'))
         return execve(file, argv, envp);
     const char *search_path = getenv("PATH");
     if (search_path == nullptr)

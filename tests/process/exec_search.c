@@ -121,7 +121,8 @@ static void test_search(void)
 	}
 }
 
-/* A name with a '/' anywhere is run as it stands, never searched. */
+/* A name with a '/' anywhere is run as it stands, never searched; so is
+ * an empty name, which names no file. */
 static void test_no_search(void)
 {
 	static const struct {
@@ -131,6 +132,7 @@ static void test_no_search(void)
 		{"sub/" PROBE, ENOENT},
 		{"@/bad/" PROBE, ENOEXEC},
 		{"@/noexec/" PROBE, EACCES},
+		{"", ENOENT},
 	};
 	char *argv[] = {PROBE, 0};
 	char file[160], needle[200];
