@@ -132,6 +132,7 @@ struct search {
             base = unsigned(e[2]), trail_length = unsigned(e[3]);
             memcpy(o, e + 4, sizeof(int) * unsigned(slots));
             for (;;) {
+                regex_steps++;
                 const instruction &t = code[pc];
                 if (t.code == op::byte_is || t.code == op::byte_in) {
                     const byte c = text[pos];

@@ -8,6 +8,10 @@
 
 #include "string/regex_program.h"
 
+// Threads offered and steps taken so far, by every regexec: the work
+// done, for the tests that check it grows no faster than the subject.
+extern "C" unsigned long regex_steps;
+
 namespace regex {
 
 // Whether offsets a are better than b by POSIX's rules: for the whole

@@ -20,6 +20,8 @@
 
 #include "string/regex_match.h"
 
+unsigned long regex_steps;
+
 namespace regex {
 
 bool better(const int *a, const int *b, int slots)
@@ -80,6 +82,7 @@ struct machine {
     // at place pos.
     void offer(int g, int pc, const int *o, int pos)
     {
+        regex_steps++;
         if (found && o[0] > best[0])
             return;
         int *d = offsets[g] + pc * slots;
