@@ -63,7 +63,7 @@ struct search {
         }
         int *e = at(depth++);
         e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length);
-        memcpy(e + 4, o, sizeof(int) * unsigned(slots));
+        copy_offsets(e + 4, o, slots);
         return true;
     }
 
@@ -93,7 +93,7 @@ struct search {
         }
         int *t = trail + trail_length++ * size;
         t[0] = pc;
-        memcpy(t + 1, o, sizeof(int) * unsigned(slots));
+        copy_offsets(t + 1, o, slots);
         return false;
     }
 
@@ -130,7 +130,7 @@ struct search {
             const int *e = at(--depth);
             int pc = e[0], pos = e[1];
             base = unsigned(e[2]), trail_length = unsigned(e[3]);
-            memcpy(o, e + 4, sizeof(int) * unsigned(slots));
+            copy_offsets(o, e + 4, slots);
             for (;;) {
                 regex_steps++;
                 const instruction &t = code[pc];
@@ -170,7 +170,7 @@ struct search {
                     pos += n, pc++;
                 } else { // accept
                     if (!found || better(o, best, slots)) {
-                        memcpy(best, o, sizeof(int) * unsigned(slots));
+                        copy_offsets(best, o, slots);
                         found = true;
                     }
                     break;

@@ -14,6 +14,13 @@ extern "C" unsigned long regex_steps;
 
 namespace regex {
 
+// Copies n offsets: a word at a time, where memcpy goes by bytes.
+inline void copy_offsets(int *to, const int *from, int n)
+{
+    for (int i = 0; i < n; i++)
+        to[i] = from[i];
+}
+
 // Whether offsets a are better than b by POSIX's rules: for the whole
 // match and then each subexpression in turn, an earlier start, then a
 // later end.

@@ -73,6 +73,13 @@ struct machine {
     // The instructions whose threads still have to be followed.
     int *pending;
     byte *queued;
+    // The threads every match begins with, when no anchor lies on their
+    // way and so the place does not change them: consuming instructions,
+    // and the offsets of each (0 for those that hold the start).  starts
+    // is -1 when there is no such list.
+    int *start_pc, *start_offsets;
+    int starts;
+    bool saw_anchor;
     int top;
     int *scratch;
     int *best;
@@ -95,10 +102,10 @@ struct machine {
             if (code_pc == op::byte_is || code_pc == op::byte_in)
                 listed[g][length[g]++] = pc;
         }
-        memcpy(d, o, sizeof(int) * unsigned(slots));
+        copy_offsets(d, o, slots);
         if (code_pc == op::accept) {
             if (!found || better(o, best, slots)) {
-                memcpy(best, o, sizeof(int) * unsigned(slots));
+                copy_offsets(best, o, slots);
                 found = true;
             }
         } else if (code_pc != op::byte_is && code_pc != op::byte_in && !queued[pc]) {
@@ -126,7 +133,7 @@ struct machine {
                 break;
             case op::record:
                 if (t.arg < slots) {
-                    memcpy(scratch, o, sizeof(int) * unsigned(slots));
+                    copy_offsets(scratch, o, slots);
                     scratch[t.arg] = pos;
                     if (!(t.arg & 1))
                         scratch[t.arg + 1] = -1;
@@ -135,10 +142,12 @@ struct machine {
                 offer(g, pc + 1, o, pos);
                 break;
             case op::line_start:
+                saw_anchor = true;
                 if (at_line_start(text, pos, flags))
                     offer(g, pc + 1, o, pos);
                 break;
             case op::line_end:
+                saw_anchor = true;
                 if (at_line_end(text, pos, flags))
                     offer(g, pc + 1, o, pos);
                 break;
@@ -153,6 +162,33 @@ struct machine {
         return t.code == op::byte_is ? t.c == c : sets[t.arg].has(c);
     }
 
+    void start(int g, int pos)
+    {
+        for (int i = 0; i < slots; i++)
+            scratch[i] = -1;
+        offer(g, 0, scratch, pos);
+        follow(g, pos);
+    }
+
+    // Follows the first instruction's thread once, and keeps where it
+    // leads as the list of starts when it passed no anchor.
+    void prepare(int n)
+    {
+        start(0, 0);
+        starts = -1;
+        if (!saw_anchor && !found) {
+            starts = length[0];
+            for (int i = 0; i < starts; i++) {
+                start_pc[i] = listed[0][i];
+                copy_offsets(start_offsets + i * slots, offsets[0] + start_pc[i] * slots, slots);
+            }
+        }
+        length[0] = 0;
+        found = false;
+        for (int i = 0; i < n; i++)
+            seen[0][i] = 0;
+    }
+
     void run(const program &g)
     {
         int now = 0;
@@ -165,10 +201,20 @@ struct machine {
                     if (!text[pos])
                         return;
                 }
-                for (int i = 0; i < slots; i++)
-                    scratch[i] = -1;
-                offer(now, 0, scratch, pos);
-                follow(now, pos);
+                if (starts < 0) {
+                    start(now, pos);
+                } else {
+                    // Only the starts that take the byte here matter.
+                    for (int i = 0; i < starts; i++) {
+                        const int pc = start_pc[i];
+                        if (!takes(code[pc], text[pos]))
+                            continue;
+                        const int *t = start_offsets + i * slots;
+                        for (int k = 0; k < slots; k++)
+                            scratch[k] = t[k] < 0 ? -1 : pos;
+                        offer(now, pc, scratch, pos);
+                    }
+                }
             }
             if (found && any)
                 return;
@@ -233,10 +279,10 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
         return backtrack(g, reinterpret_cast<const byte *>(string), slots, nmatch, pmatch, eflags);
 
     // One block: for each generation the offsets, the marks and the list,
-    // then the pending stack, the best and the scratch offsets, the
-    // queued flags.
+    // then the pending stack, the best and the scratch offsets, the list
+    // of starts, the queued flags.
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 2 * (n * s + 2 * n) + n + 2 * s;
+    const unsigned ints = 2 * (n * s + 2 * n) + n + 2 * s + n + n * s;
     int *block = static_cast<int *>(malloc(sizeof(int) * ints + n));
     if (!block)
         return REG_ESPACE;
@@ -256,10 +302,13 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     m.pending = p, p += n;
     m.best = p, p += s;
     m.scratch = p, p += s;
+    m.start_pc = p, p += n;
+    m.start_offsets = p, p += n * s;
     m.queued = reinterpret_cast<byte *>(p);
     memset(m.seen[0], 0, sizeof(int) * n);
     memset(m.seen[1], 0, sizeof(int) * n);
     memset(m.queued, 0, n);
+    m.prepare(int(n));
     m.run(g);
     const bool found = m.found;
     if (found)
