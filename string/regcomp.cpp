@@ -407,7 +407,7 @@ bool compiler::branch(int depth)
             } else if (extended ? *p == '{' : p[0] == '\\' && p[1] == '{') {
                 p += extended ? 1 : 2;
                 low = -1;
-            if (!interval(low, high))
+                if (!interval(low, high))
                     return false;
             } else {
                 break;
@@ -421,48 +421,39 @@ bool compiler::branch(int depth)
 bool compiler::atom(int depth, bool first)
 {
     const byte c = *p++;
-    if (extended) {
-        switch (c) {
-        case '(':
+    switch (c) {
+    case '.':
+        return emit_any();
+    case '[':
+        return bracket();
+    case '\\':
+        break;
+    case '(':
+        if (extended)
             return group(depth);
-        case '*':
-        case '+':
-        case '?':
-        case '{':
+        return emit_byte(c);
+    case '+':
+    case '?':
+    case '{':
+        if (extended)
             return fail(REG_BADRPT);
-        case '^':
+        return emit_byte(c);
+    case '*':
+        // A basic expression's star is literal where it repeats nothing.
+        if (extended || !first)
+            return fail(REG_BADRPT);
+        return emit_byte(c);
+    case '^':
+        if (extended)
             return emit_one(op::line_start);
-        case '$':
+        return emit_byte(c);
+    case '$':
+        // In a basic expression an anchor only at the end of the branch.
+        if (extended || p[0] == 0 || (p[0] == '\\' && (p[1] == '|' || (p[1] == ')' && depth > 0))))
             return emit_one(op::line_end);
-        case '.':
-            return emit_any();
-        case '[':
-            return bracket();
-        case '\\':
-            break;
-        default:
-            return emit_byte(c);
-        }
-    } else {
-        switch (c) {
-        case '*':
-            if (first)
-                return emit_byte(c);
-            return fail(REG_BADRPT);
-        case '$':
-            // An anchor only at the end of the branch.
-            if (p[0] == 0 || (p[0] == '\\' && (p[1] == '|' || (p[1] == ')' && depth > 0))))
-                return emit_one(op::line_end);
-            return emit_byte(c);
-        case '.':
-            return emit_any();
-        case '[':
-            return bracket();
-        case '\\':
-            break;
-        default:
-            return emit_byte(c);
-        }
+        return emit_byte(c);
+    default:
+        return emit_byte(c);
     }
     // A backslash and what it escapes.
     const byte e = *p++;
