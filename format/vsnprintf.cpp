@@ -398,6 +398,10 @@ void integer_field(output &out, u64 value, const radix &r, u32 flags, int width,
 
     if (flags & left)
         out.fill(' ', pad);
+    // Not a tail call: this function saves every register it may, and a
+    // tail call restores them all in line (80 bytes) rather than through
+    // the shared epilogue.
+    __asm__("");
 }
 
 // A field of `length` known bytes, cut to the precision and filled to the
@@ -594,6 +598,7 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
     output out{buffer, size, 0};
     const char *f = format;
     u32 before = 0;
+    int result;
 
     for (;;) {
         // The count never goes past INT_MAX, nor wraps.  No field adds
@@ -676,14 +681,15 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
         convert(out, spec, *f++, args);
     }
 
-    terminate(buffer, size, out.count);
-    va_end(args);
-    return (int)out.count;
-
+    before = out.count;
+    result = (int)before;
+    goto done;
 overflow:
     // The text before the step that overflowed stays, terminated.
+    errno = EOVERFLOW;
+    result = -1;
+done:
     terminate(buffer, size, before);
     va_end(args);
-    errno = EOVERFLOW;
-    return -1;
+    return result;
 }
