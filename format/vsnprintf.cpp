@@ -11,6 +11,8 @@
 #include <string.h>
 #include <tinyrt.h>
 
+#include "string/byte_step.h"
+
 namespace {
 
 using u32 = unsigned int;
@@ -139,18 +141,23 @@ struct output {
     u32 text(const char *s, u32 limit)
     {
         u32 stored = limit < room() ? limit : room();
-        char *to = buffer + count;
-        u32 i = 0;
-        for (; i < stored; i++) {
-            u32 c = (unsigned char)s[i];
-            if (!c)
-                break;
-            to[i] = (char)c;
+        const unsigned char *from = byte_step::before(s);
+        unsigned char *to = byte_step::before(buffer + count);
+        if (stored) {
+            do {
+                unsigned c = byte_step::whole(*++from);
+                if (!c)
+                    goto measured;
+                *++to = (unsigned char)c;
+            } while (--stored);
         }
-        if (i == stored && i < limit)
-            i += (u32)strnlen(s + i, limit - i);
-        count += i;
-        return i;
+        // Past the bytes stored: the rest is only measured.
+        from++;
+        from += strnlen((const char *)from, limit - (u32)(from - (const unsigned char *)s));
+    measured:
+        u32 n = (u32)(from - (const unsigned char *)s);
+        count += n;
+        return n;
     }
 };
 
