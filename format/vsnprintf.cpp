@@ -11,6 +11,8 @@
 #include <string.h>
 #include <tinyrt.h>
 
+#include "string/byte_step.h"
+
 namespace {
 
 using u32 = unsigned int;
@@ -139,18 +141,23 @@ struct output {
     u32 text(const char *s, u32 limit)
     {
         u32 stored = limit < room() ? limit : room();
-        char *to = buffer + count;
-        u32 i = 0;
-        for (; i < stored; i++) {
-            u32 c = (unsigned char)s[i];
-            if (!c)
-                break;
-            to[i] = (char)c;
+        const unsigned char *from = byte_step::before(s);
+        unsigned char *to = byte_step::before(buffer + count);
+        if (stored) {
+            do {
+                unsigned c = byte_step::whole(*++from);
+                if (!c)
+                    goto measured;
+                *++to = (unsigned char)c;
+            } while (--stored);
         }
-        if (i == stored && i < limit)
-            i += (u32)strnlen(s + i, limit - i);
-        count += i;
-        return i;
+        // Past the bytes stored: the rest is only measured.
+        from++;
+        from += strnlen((const char *)from, limit - (u32)(from - (const unsigned char *)s));
+    measured:
+        u32 n = (u32)(from - (const unsigned char *)s);
+        count += n;
+        return n;
     }
 };
 
@@ -398,6 +405,10 @@ void integer_field(output &out, u64 value, const radix &r, u32 flags, int width,
 
     if (flags & left)
         out.fill(' ', pad);
+    // Not a tail call: this function saves every register it may, and a
+    // tail call restores them all in line (80 bytes) rather than through
+    // the shared epilogue.
+    __asm__("");
 }
 
 // A field of `length` known bytes, cut to the precision and filled to the
@@ -594,6 +605,7 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
     output out{buffer, size, 0};
     const char *f = format;
     u32 before = 0;
+    int result;
 
     for (;;) {
         // The count never goes past INT_MAX, nor wraps.  No field adds
@@ -676,14 +688,15 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
         convert(out, spec, *f++, args);
     }
 
-    terminate(buffer, size, out.count);
-    va_end(args);
-    return (int)out.count;
-
+    before = out.count;
+    result = (int)before;
+    goto done;
 overflow:
     // The text before the step that overflowed stays, terminated.
+    errno = EOVERFLOW;
+    result = -1;
+done:
     terminate(buffer, size, before);
     va_end(args);
-    errno = EOVERFLOW;
-    return -1;
+    return result;
 }
