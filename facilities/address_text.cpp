@@ -18,11 +18,17 @@ bool is_xdigit(byte c) { return char_class(c) & class_xdigit; }
 unsigned xdigit_value(byte c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // Eight groups of hexadecimal digits split by seven colons, or fewer
-// groups with one "::" standing for the missing ones.
+// groups with one "::" standing for the missing ones.  A colon only
+// separates: one at either end must be half of a "::", or ":1::" and
+// "1:2:3:4:5:6:7:" would pass for addresses with a group nobody wrote.
 bool ipv6_text_valid(const byte *text, int &colons)
 {
     int doubles = 0;
     colons = 0;
+    const size_t length = strlen(reinterpret_cast<const char *>(text));
+    if (length && ((text[0] == ':' && text[1] != ':') ||
+                   (text[length - 1] == ':' && (length < 2 || text[length - 2] != ':'))))
+        return false;
     for (const byte *t = text; *t; t++) {
         if (*t == ':') {
             colons++;
