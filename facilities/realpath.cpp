@@ -14,15 +14,16 @@ namespace {
 
 constexpr int links_max = 40; // as the kernel allows in one path
 
-// rest := text + "/" + rest, within PATH_MAX.
+// rest := text + rest, within PATH_MAX.  The rest is empty or begins
+// with the slash that followed the link's name, so no slash is added: one
+// after a link that ends the path would make its target a folder.
 bool prepend(char *rest, const char *text, size_t text_length)
 {
     size_t rest_length = strlen(rest);
-    if (text_length + 1 + rest_length >= PATH_MAX)
+    if (text_length + rest_length >= PATH_MAX)
         return false;
-    memmove(rest + text_length + 1, rest, rest_length + 1);
+    memmove(rest + text_length, rest, rest_length + 1);
     memcpy(rest, text, text_length);
-    rest[text_length] = '/';
     return true;
 }
 

@@ -69,7 +69,7 @@ void to_fields(time_t t, long offset, const char *zone, struct tm *tm)
     tm->tm_mon = month;
     tm->tm_year = year - 1900;
     tm->tm_wday = floor_mod(days + 4, 7); // 1970-01-01 was a Thursday
-    tm->tm_yday = days_before_month[month] + mday - 1 + (month > 1 && leap(year));
+    tm->tm_yday = days_before_month[month] + mday - 1 + (month > 1 && leap_tm_year(year - 1900));
     tm->tm_isdst = 0;
     tm->tm_gmtoff = offset;
     tm->tm_zone = zone;

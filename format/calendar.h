@@ -18,11 +18,16 @@ void to_fields(time_t t, long offset, const char *zone, struct tm *tm);
 // end, which is far outside time_t's range all the same.
 long long from_fields(const struct tm *tm);
 
-// Whether year is a leap year.
-constexpr bool leap(long long year)
+// Whether the year tm_year counts (years since 1900) is a leap year.
+// 1900 is a multiple of 4 and of 100 and lies 300 past one of 400, so
+// the test needs no addition that could overflow an int.
+constexpr bool leap_tm_year(int tm_year)
 {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return tm_year % 4 == 0 && (tm_year % 100 != 0 || (tm_year % 400 + 400) % 400 == 100);
 }
+
+static_assert(leap_tm_year(100) && !leap_tm_year(0) && leap_tm_year(104) && !leap_tm_year(200));
+static_assert(leap_tm_year(-300) && !leap_tm_year(-299) && !leap_tm_year(-200));
 
 } // namespace calendar
 

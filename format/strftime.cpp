@@ -67,35 +67,35 @@ struct output {
     }
 };
 
-long long full_year(const struct tm *tm) { return tm->tm_year + 1900LL; }
-
-// The ISO 8601 weeks of a year: 53 when it starts on a Thursday, or on a
-// Wednesday in a leap year.
-int iso_weeks(long long year)
+// The ISO 8601 weeks of a year whose 1 January falls on weekday jan1 (0
+// for Sunday): 53 when that is a Thursday, or a Wednesday in a leap year.
+int iso_weeks(int jan1, bool leap)
 {
-    auto jan1 = [](long long y) { // weekday of 1 January, 0 for Sunday
-        long long p = y - 1;
-        return (int)(((1 + 5 * (p % 4) + 4 * (p % 100) + 6 * (p % 400)) % 7 + 7) % 7);
-    };
-    int d = jan1(year);
-    return d == 4 || (d == 3 && calendar::leap(year)) ? 53 : 52;
+    return jan1 == 4 || (jan1 == 3 && leap) ? 53 : 52;
 }
 
-// The ISO week number of the date and the year it belongs to.
-int iso_week(const struct tm *tm, long long &year)
+// The ISO week of the date and the year it belongs to (years since 1900),
+// from the weekday and the day of the year: no division by a year count.
+int iso_week(const struct tm *tm, int &tm_year)
 {
-    year = full_year(tm);
-    int monday_based = (tm->tm_wday + 6) % 7;
-    int week = (tm->tm_yday - monday_based + 10) / 7;
+    tm_year = tm->tm_year;
+    int jan1 = ((tm->tm_wday - tm->tm_yday) % 7 + 7) % 7;
+    int week = (tm->tm_yday - (tm->tm_wday + 6) % 7 + 10) / 7;
     if (week < 1) {
-        year--;
-        week = iso_weeks(year);
-    } else if (week > iso_weeks(year)) {
-        year++;
+        tm_year--;
+        bool leap = calendar::leap_tm_year(tm_year);
+        week = iso_weeks(((jan1 - 365 - leap) % 7 + 7) % 7, leap);
+    } else if (week > iso_weeks(jan1, calendar::leap_tm_year(tm_year))) {
+        tm_year++;
         week = 1;
     }
     return week;
 }
+
+// The last two digits of a year, and its century: 1900 is a whole
+// number of centuries, so both come from tm_year in int arithmetic.
+int two_digits(int tm_year) { return (tm_year % 100 + 100) % 100; }
+int century(int tm_year) { return tm_year / 100 - (tm_year % 100 < 0) + 19; }
 
 void format(output &out, const char *f, const struct tm *tm)
 {
@@ -110,7 +110,7 @@ void format(output &out, const char *f, const struct tm *tm)
             if (!*++f)
                 break;
         int hour12 = tm->tm_hour % 12 ? tm->tm_hour % 12 : 12;
-        long long iso_year;
+        int iso_year;
         switch (char c = *f) {
         case 'a':
         case 'A':
@@ -122,7 +122,7 @@ void format(output &out, const char *f, const struct tm *tm)
             out.name(month_names[(unsigned)tm->tm_mon % 12], c != 'B');
             break;
         case 'C':
-            out.number(full_year(tm) / 100 - (full_year(tm) % 100 < 0), 2);
+            out.number(century(tm->tm_year), 2);
             break;
         case 'd':
             out.number(tm->tm_mday, 2);
@@ -132,11 +132,11 @@ void format(output &out, const char *f, const struct tm *tm)
             break;
         case 'g':
             iso_week(tm, iso_year);
-            out.number((iso_year % 100 + 100) % 100, 2);
+            out.number(two_digits(iso_year), 2);
             break;
         case 'G':
             iso_week(tm, iso_year);
-            out.number(iso_year, 1);
+            out.number(iso_year + 1900LL, 1);
             break;
         case 'H':
             out.number(tm->tm_hour, 2);
@@ -193,10 +193,10 @@ void format(output &out, const char *f, const struct tm *tm)
             out.number((tm->tm_yday + 7 - (tm->tm_wday + 6) % 7) / 7, 2);
             break;
         case 'y':
-            out.number((full_year(tm) % 100 + 100) % 100, 2);
+            out.number(two_digits(tm->tm_year), 2);
             break;
         case 'Y':
-            out.number(full_year(tm), 1);
+            out.number(tm->tm_year + 1900LL, 1);
             break;
         case 'z': {
             long east = tm->tm_gmtoff;

@@ -203,6 +203,18 @@ static __inline__ int sigismember(const sigset_t *set, int sig)
     return (set->__bits[bit / 32] >> (bit % 32)) & 1;
 }
 
+/* An alternate stack for the handlers installed with SA_ONSTACK. */
+typedef struct {
+    void *ss_sp;
+    int ss_flags;
+    size_t ss_size;
+} stack_t;
+#define SS_ONSTACK 1
+#define SS_DISABLE 2
+#define MINSIGSTKSZ 2048
+#define SIGSTKSZ 8192
+int sigaltstack(const stack_t *stack, stack_t *old_stack);
+
 int kill(pid_t pid, int sig);
 /* kill of the whole process group pgrp; a negative one is EINVAL. */
 int killpg(pid_t pgrp, int sig);

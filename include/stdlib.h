@@ -118,8 +118,8 @@ void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, co
 void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
               int (*compar)(const void *, const void *));
 /* The 48-bit generator: lrand48 and nrand48 in [0, 2^31), mrand48 and
-   jrand48 in [-2^31, 2^31); the first two of each pair on the library's
-   state (0 until seeded), the others on the caller's. */
+   jrand48 in [-2^31, 2^31).  lrand48 and mrand48 draw from the library's
+   state (0 until seeded), nrand48 and jrand48 from the caller's. */
 long lrand48(void);
 long mrand48(void);
 long nrand48(unsigned short xsubi[3]);

@@ -185,7 +185,6 @@ long syscall(long number, ...);
 #define _PC_FILESIZEBITS 9
 #define _PC_SYMLINK_MAX 10
 
-#define _POSIX_VERSION 200809L
 #define _POSIX2_VERSION 200809L
 #define _POSIX_JOB_CONTROL 1
 #define _POSIX_SAVED_IDS 1

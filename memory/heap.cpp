@@ -123,11 +123,11 @@ bool touches_another(const heap_block *b)
     return (prev != &heap_head && touches(prev, b)) || (next != &heap_head && touches(b, next));
 }
 
-// Give the whole pages inside free block h back to the kernel: all of h
-// when it is whole pages that touch no other block, however few (kept, they
-// would never join anything again), and otherwise the middle when it makes
-// at least 64 KiB.  Pieces left at either end must form blocks of 32 bytes
-// or more, so a piece of 1 to 31 bytes keeps one more page.
+// Give the whole pages inside free block h back to the kernel when they
+// make at least 64 KiB.  Pieces left at either end must form blocks of 32
+// bytes or more, so a piece of 1 to 31 bytes keeps one more page.  A
+// shorter block goes back too when it is whole pages that touch no other
+// block: kept, it would never join anything again.
 void release_whole_pages(heap_block *h)
 {
     unsigned long page = rt_page_size;
@@ -135,12 +135,17 @@ void release_whole_pages(heap_block *h)
     unsigned long end = address(h) + length;
     unsigned long head = -address(h) & (page - 1);
     unsigned long tail = end & (page - 1);
-    if (head - 1 < smallest_block - 1)
-        head += page;
-    if (tail - 1 < smallest_block - 1)
-        tail += page;
-    if (length < head + tail + mapping_unit && (head | tail || touches_another(h)))
-        return;
+    if (length < mapping_unit) {
+        if (head | tail || touches_another(h))
+            return;
+    } else if (head | tail) {
+        if (head - 1 < smallest_block - 1)
+            head += page;
+        if (tail - 1 < smallest_block - 1)
+            tail += page;
+        if (length < head + tail + mapping_unit)
+            return;
+    }
     if (tail) {
         heap_block *t = block_at(end - tail);
         t->kind = block_free;

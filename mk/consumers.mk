@@ -1,6 +1,7 @@
 # The consumer test (tests/tools/consumers.sh) builds a small project with
-# the installed library under make, CMake, Meson and autoconf: make check
-# installs those tools first when they are missing.
+# the installed library under make, CMake, Meson and autoconf, and the
+# porting test (tests/tools/porting.sh) runs a configure of its own: make
+# check installs those tools first when they are missing.
 CONSUMER_TOOLS := cmake:cmake ctest:cmake meson:meson ninja:ninja-build autoconf:autoconf \
 	autoheader:autoconf pkg-config:pkgconf
 

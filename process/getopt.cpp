@@ -1,6 +1,7 @@
 // Option parsing in the strict form: scanning stops at the first element
 // that is not an option, nothing is reordered, grouped letters come one
-// per call, and nothing is ever printed.  getopt and getopt_long share
+// per call, and nothing is ever printed.  Only the first argc elements
+// are read: a vector need not end with a null pointer right there.  getopt and getopt_long share
 // optind, optarg and optopt but each keeps its own place, so switching
 // from one to the other restarts the scan.
 #include <getopt.h>
@@ -37,9 +38,16 @@ bool inside(const char *element, const char *pos)
     return p == pos && *pos;
 }
 
+// The element at index, or null at and past the count.
+inline char *element_at(int argc, char *const argv[], int index)
+{
+    return index < argc ? argv[index] : nullptr;
+}
+
 // "--name" or "--name=value", by exact name; optind has moved past it.
 // Out of line, so that a short option's path keeps a small frame.
-[[gnu::noinline]] int long_option(char *const argv[], char *name, const struct option *longopts, int *longindex)
+[[gnu::noinline]] int long_option(int argc, char *const argv[], char *name, const struct option *longopts,
+                                  int *longindex)
 {
     const char *end = name;
     while (*end && *end != '=')
@@ -58,7 +66,7 @@ bool inside(const char *element, const char *pos)
             return '?';
         optarg = const_cast<char *>(end + 1);
     } else if (record->has_arg == required_argument) {
-        optarg = argv[optind];
+        optarg = element_at(argc, argv, optind);
         if (optarg == nullptr)
             return '?';
         optind++;
@@ -85,7 +93,7 @@ int next_option(int argc, char *const argv[], const char *optstring, char *&pos,
         saved_argv = argv;
         saved_optstring = optstring;
     }
-    char *element = argv[optind];
+    char *element = element_at(argc, argv, optind);
     if (element == nullptr || element[0] != '-' || element[1] == 0)
         return -1;
     if (element[1] == '-') {
@@ -95,7 +103,7 @@ int next_option(int argc, char *const argv[], const char *optstring, char *&pos,
         }
         if (longopts) {
             optind++;
-            return long_option(argv, element + 2, longopts, longindex);
+            return long_option(argc, argv, element + 2, longopts, longindex);
         }
     }
 
@@ -117,7 +125,7 @@ int next_option(int argc, char *const argv[], const char *optstring, char *&pos,
         if (*pos) {
             optarg = pos;
             optind++;
-        } else if (argv[optind + 1]) {
+        } else if (element_at(argc, argv, optind + 1)) {
             optarg = argv[optind + 1];
             optind += 2;
         } else {

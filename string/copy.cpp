@@ -55,17 +55,16 @@ char *strncat(char *dst, const char *src, size_t n)
     return dst;
 }
 
-// Copies what fits in size bytes with a terminator and walks on to the end
+// Copies what fits in size bytes with a terminator and measures the rest
 // of src: a result of size or more says the copy was cut short.
 size_t strlcpy(char *dst, const char *src, size_t size)
 {
-    size_t i = 0;
-    for (; src[i]; i++)
-        if (i + 1 < size)
-            dst[i] = src[i];
-    if (size != 0)
-        dst[i < size ? i : size - 1] = 0;
-    return i;
+    if (size == 0)
+        return strlen(src);
+    char *end = copy_at_most(dst, src, size - 1);
+    *end = 0;
+    const size_t copied = static_cast<size_t>(end - dst);
+    return copied + strlen(src + copied);
 }
 
 // dst is measured within its first size bytes only.  When it has no
@@ -76,12 +75,7 @@ size_t strlcat(char *dst, const char *src, size_t size)
     const size_t len = strnlen(dst, size);
     if (len == size)
         return size + strlen(src);
-    size_t i = 0;
-    for (; src[i]; i++)
-        if (len + i + 1 < size)
-            dst[len + i] = src[i];
-    dst[len + i < size ? len + i : size - 1] = 0;
-    return len + i;
+    return len + strlcpy(dst + len, src, size - len);
 }
 
 } // extern "C"

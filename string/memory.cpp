@@ -95,10 +95,14 @@ void *memccpy(void *dst, const void *src, int c, size_t n)
     const byte *s = before(src);
     if (n)
         do {
+            // The byte is stored on each path, so that the loop's store
+            // stays an update-form one.
             const unsigned b = whole(*++s);
-            *++d = static_cast<byte>(b);
-            if (b == static_cast<byte>(c))
+            if (b == static_cast<byte>(c)) {
+                *++d = static_cast<byte>(b);
                 return d + 1;
+            }
+            *++d = static_cast<byte>(b);
         } while (--n);
     return nullptr;
 }

@@ -4,6 +4,7 @@
 // name.
 #include <errno.h>
 #include <limits.h>
+#include <sys/resource.h>
 #include <sys/statfs.h>
 #include <sys/sysinfo.h>
 #include <tinyrt.h>
@@ -36,7 +37,7 @@ constexpr long system_values[] = {
     [_SC_SAVED_IDS] = _POSIX_SAVED_IDS,
     [_SC_VERSION] = _POSIX_VERSION,
     [_SC_PAGESIZE] = asked_page_size,
-    [_SC_LINE_MAX] = 2048,
+    [_SC_LINE_MAX] = LINE_MAX,
     [_SC_HOST_NAME_MAX] = HOST_NAME_MAX,
     [_SC_LOGIN_NAME_MAX] = 256,
     [_SC_TTY_NAME_MAX] = 32,
@@ -68,8 +69,6 @@ constexpr long file_values[] = {
     [_PC_FILESIZEBITS] = 64,
     [_PC_SYMLINK_MAX] = none,
 };
-
-constexpr unsigned int limit_stack = 3, limit_nproc = 6, limit_nofile = 7;
 
 // A soft resource limit, LONG_MAX when it is larger (or unlimited).
 long soft_limit(unsigned int resource)
@@ -116,15 +115,15 @@ long sysconf(int name)
     case asked_arg_max: {
         // The kernel lets arguments and environment take a quarter of
         // the stack limit, and never less than ARG_MAX.
-        long stack = soft_limit(limit_stack);
+        long stack = soft_limit(RLIMIT_STACK);
         return stack / 4 > ARG_MAX ? stack / 4 : ARG_MAX;
     }
     case asked_child_max: {
-        long children = soft_limit(limit_nproc);
+        long children = soft_limit(RLIMIT_NPROC);
         return children == LONG_MAX ? none : children;
     }
     case asked_open_max:
-        return soft_limit(limit_nofile);
+        return soft_limit(RLIMIT_NOFILE);
     case asked_page_size:
         return (long)rt_page_size;
     case asked_processors:

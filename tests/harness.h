@@ -182,6 +182,8 @@ static HARNESS_UNUSED const char *test_dir(void)
 		*p++ = '-';
 		*h_put_decimal(p, attempt) = 0;
 		if (mkdirat(AT_FDCWD, h_test_dir, 0700) == 0) {
+			/* 0700 whatever the umask (a test may have set any). */
+			fchmodat(AT_FDCWD, h_test_dir, 0700, 0);
 			h_test_dir_owner = getpid();
 			return h_test_dir;
 		}

@@ -41,6 +41,11 @@
 #define MS_INVALIDATE 2
 #define MS_SYNC 4
 
+/* mlockall's flags: PowerPC's own values. */
+#define MCL_CURRENT 0x2000
+#define MCL_FUTURE 0x4000
+#define MCL_ONFAULT 0x8000
+
 #define MREMAP_MAYMOVE 1
 #define MREMAP_FIXED 2
 #define MREMAP_DONTUNMAP 4
@@ -58,6 +63,10 @@ int shm_open(const char *name, int flags, mode_t mode);
 int shm_unlink(const char *name);
 int mprotect(void *address, size_t length, int protection);
 int msync(void *address, size_t length, int flags);
+int mlock(const void *address, size_t length);
+int munlock(const void *address, size_t length);
+int mlockall(int flags);
+int munlockall(void);
 /* With MREMAP_FIXED, a fifth argument gives the new address. */
 void *mremap(void *address, size_t old_length, size_t new_length, int flags, ...);
 

@@ -1,6 +1,7 @@
 /* realpath in a fixture folder: relative parts, repeated and trailing
  * slashes, relative and absolute symbolic links, ".." through a link,
- * a loop of links, a file used as a folder, a dangling link; the result
+ * a loop of links, a file used as a folder, a dangling link, a link to
+ * a file at the end of the path; the result
  * in the caller's buffer or a new heap block; no look at /proc. */
 #include "harness.h"
 #include <errno.h>
@@ -36,6 +37,10 @@ int main(void)
 		{"loop", 0, ELOOP},
 		{"file/x", 0, ENOTDIR},
 		{"dangling", 0, ENOENT},
+		{"flink", "/file", 0},
+		{"a/up/flink", "/file", 0},
+		{"flink/", 0, ENOTDIR},
+		{"flink/x", 0, ENOTDIR},
 		{"missing/..", 0, ENOENT},
 	};
 	char dir[64], buf[PATH_MAX], *p;
@@ -54,6 +59,7 @@ int main(void)
 	CHECK_EQ(symlink("l1/up/abs", "chain"), 0);
 	CHECK_EQ(symlink("loop", "loop"), 0);
 	CHECK_EQ(symlink("nowhere", "dangling"), 0);
+	CHECK_EQ(symlink("file", "flink"), 0);
 
 	trace_mark("realpath");
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
@@ -91,6 +97,7 @@ int main(void)
 	unlink("chain");
 	unlink("loop");
 	unlink("dangling");
+	unlink("flink");
 	unlink("file");
 	rmdir("a/b");
 	rmdir("a");

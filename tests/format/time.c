@@ -222,10 +222,13 @@ static void test_strftime(void)
 		{3, "%z|%Z|%s", "+0530|+0530|1000000000"},
 		{3, "%H:%M", "07:16"},
 		{4, "%C|%y|%z", "19|00|-0200"},
+		/* 2020 began on a Wednesday and was a leap year: 53 weeks */
+		{5, "%G-W%V-%u|%g|%j|%U|%W", "2020-W53-7|20|003|01|00"},
+		{6, "%G-W%V-%u|%C|%y|%a", "1999-W52-5|19|99|Fri"},
 		{0, "%q|%", "%q|"}, /* unknown conversions stand as written */
 		{0, "", ""},
 	};
-	struct tm tm[5];
+	struct tm tm[7];
 	char buf[128];
 	size_t i;
 
@@ -237,11 +240,13 @@ static void test_strftime(void)
 	tm[3].tm_zone = "+0530";
 	tm[4] = fields(1900, 0, 1, 0, 0, 0);
 	tm[4].tm_gmtoff = -7200;
-	for (i = 0; i < 5; i++) {
+	tm[5] = fields(2021, 0, 3, 12, 0, 0);
+	tm[6] = fields(1999, 11, 31, 23, 59, 59);
+	for (i = 0; i < 7; i++) {
 		long east = tm[i].tm_gmtoff;
 		const char *zone = tm[i].tm_zone;
 		timegm(&tm[i]); /* weekday, day of the year, UTC */
-		if (i >= 3) {
+		if (i == 3 || i == 4) {
 			tm[i].tm_gmtoff = east;
 			tm[i].tm_zone = zone;
 		}

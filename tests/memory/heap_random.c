@@ -183,9 +183,10 @@ int main(void)
 		}
 	}
 	CHECK_EQ(step, steps);
-	/* Pieces of less than 64 KiB of whole pages may stay free. */
+	/* With everything freed, nothing stays mapped. */
 	for (i = 0; i < slots; i++)
 		free(slot[i].p);
 	CHECK_HEAP(live, 0);
+	CHECK(heap_is_empty());
 	return test_end();
 }

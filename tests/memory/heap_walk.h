@@ -70,8 +70,9 @@ static HARNESS_UNUSED int heap_walk_same(const unsigned long *a, const unsigned 
 /*
  * Whether the heap is sound: the address list ascending, linked both ways,
  * every block 16-byte aligned with a length that is a multiple of 16 and at
- * least 32, no two blocks overlapping and no two free blocks touching; the
- * free list linked both ways and holding exactly the free blocks of the
+ * least 32, no two blocks overlapping and no two free blocks touching, no
+ * free block that touches no block at all (it would be a whole stretch of
+ * mappings kept for nothing); the free list linked both ways and holding exactly the free blocks of the
  * address list; and the blocks in use exactly those of live[0..n-1] (the
  * caller's pointers; n = -1 skips that part).
  */
@@ -79,7 +80,7 @@ static HARNESS_UNUSED int heap_sound(void *const *live, int n)
 {
 	struct heap_block *h = &heap_head, *b, *prev = h;
 	unsigned long long end = 0;
-	int used = 0, nfree = 0, listed = 0, i;
+	int used = 0, nfree = 0, listed = 0, i, touched_before = 0;
 
 	if (h->kind != block_list_head || h->length != 0)
 		HEAP_FAULT("the list head changed");
@@ -95,6 +96,9 @@ static HARNESS_UNUSED int heap_sound(void *const *live, int n)
 			HEAP_FAULT("a block length is not a multiple of 16 of at least 32");
 		if (prev != h && a < end)
 			HEAP_FAULT("the address list is not ascending, or blocks overlap");
+		if (prev != h && prev->kind == block_free && !touched_before && a != end)
+			HEAP_FAULT("a free block alone in its mappings was kept");
+		touched_before = prev != h && a == end;
 		if (b->kind == block_free) {
 			if (prev != h && prev->kind == block_free && a == end)
 				HEAP_FAULT("two free blocks touch");
@@ -108,6 +112,8 @@ static HARNESS_UNUSED int heap_sound(void *const *live, int n)
 	}
 	if (h->addr_prev != prev)
 		HEAP_FAULT("the head's addr_prev is not the highest block");
+	if (prev != h && prev->kind == block_free && !touched_before)
+		HEAP_FAULT("a free block alone in its mappings was kept");
 
 	for (prev = h, b = h->free_next; b != h; prev = b, b = b->free_next) {
 		if (listed >= nfree)

@@ -73,6 +73,7 @@ static void fixture_remove(void)
 		rmdir(path);
 	}
 	rmdir(fixture_dir);
+	unlinkat(AT_FDCWD, test_dir(), AT_REMOVEDIR); /* test_end does it too; a skip does not */
 }
 
 /* text with every '@' replaced by the folder, into out (size bytes). */

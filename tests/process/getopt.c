@@ -154,6 +154,55 @@ static void test_restarts(void)
 	CHECK_EQ(optind, 1);
 }
 
+/* Only the first argc elements are read: elements past the count are not
+ * options or arguments, and a vector of just argc pointers (ending at a
+ * guard page) is never read past its end.  A scan that ends at the count
+ * stays ended: optind is not taken past it, which would start over. */
+static void test_count_bounds(void)
+{
+	static const struct {
+		const char *what;
+		int long_form;
+		const char *optstring;
+		const char *argv[3]; /* the count is 2: argv[2] lies past it */
+		int results[3];
+		int optopt;
+	} bounds[] = {
+		{"letters past the count", 0, "ab", {"p", "-a", "-b"}, {'a', -1}, KEEP_OPT},
+		{"an argument past the count", 0, "o:", {"p", "-o", "x"}, {'?', -1}, 'o'},
+		{"a long argument past the count", 1, "", {"p", "--file", "x"}, {'?', -1}, KEEP_OPT},
+	};
+	size_t b;
+	int guarded, s;
+
+	for (b = 0; b < sizeof bounds / sizeof *bounds; b++)
+		for (guarded = 0; guarded < 2; guarded++) {
+			char *open_vector[4], **argv = open_vector;
+			int failures = test_failures;
+			if (guarded)
+				argv = (char **)guard_tail(2 * sizeof *argv);
+			for (s = 0; s < (guarded ? 2 : 3); s++)
+				argv[s] = (char *)bounds[b].argv[s];
+			if (!guarded)
+				argv[3] = 0;
+			optind = 0;
+			optopt = KEEP_OPT;
+			for (s = 0; s < 3; s++) {
+				int got = bounds[b].long_form ? getopt_long(2, argv, bounds[b].optstring, long_table, 0)
+							      : getopt(2, argv, bounds[b].optstring);
+				CHECK_EQ(got, bounds[b].results[s]);
+				if (got == -1 || got != bounds[b].results[s])
+					break;
+			}
+			CHECK_EQ(optind, 2);
+			CHECK_EQ(optopt, bounds[b].optopt);
+			if (bounds[b].long_form)
+				CHECK(optarg == 0);
+			if (test_failures != failures)
+				test_note(bounds[b].what);
+		}
+}
+
 int main(void)
 {
 	int c;
@@ -161,5 +210,6 @@ int main(void)
 	for (c = 0; c < (int)(sizeof cases / sizeof *cases); c++)
 		check_case(c);
 	test_restarts();
+	test_count_bounds();
 	return test_end();
 }

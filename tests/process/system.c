@@ -116,6 +116,7 @@ int main(void)
 			CHECK(EXITED_WITH(status, 0));
 	}
 	rmdir(empty_root);
+	unlinkat(AT_FDCWD, test_dir(), AT_REMOVEDIR); /* test_end does it too; a skip does not */
 	if (skipped && !test_failures)
 		return test_skip("a root without /bin/sh needs chroot, which was refused");
 	return test_end();

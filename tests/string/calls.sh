@@ -52,8 +52,8 @@ strncpy        stpncpy
 copy_at_most
 strcat         strchr strcpy
 strncat        strchr copy_at_most
-strlcpy
-strlcat        strnlen strlen
+strlcpy        copy_at_most strlen
+strlcat        strnlen strlen strlcpy
 strcmp
 strncmp
 strcasecmp     _Z*compare*

@@ -18,7 +18,9 @@ int main(void)
 
 	CHECK_EQ(clock_gettime(CLOCK_REALTIME, &real), 0);
 	gettimeofday(&tv, 0);
-	CHECK(real.tv_sec >= before && real.tv_sec <= time(0));
+	/* time() reads the kernel's coarse clock, which may be a tick behind
+	   the real-time clock, so across a second's edge it can read one less. */
+	CHECK(real.tv_sec >= before && real.tv_sec <= time(0) + 1);
 	CHECK(real.tv_sec < tv.tv_sec || (real.tv_sec == tv.tv_sec && real.tv_nsec / 1000 <= tv.tv_usec));
 
 	for (i = 0; i < sizeof clocks / sizeof clocks[0]; i++) {

@@ -132,7 +132,7 @@ int main(void)
 
 	int numbers_right = 1, vm = in_system_vm();
 
-	CHECK_EQ(n, 145);
+	CHECK_EQ(n, 150);
 	for (i = 0; i < n; i++) {
 		CHECK_EQ(numbers[i][0], numbers[i][1]);
 		numbers_right &= numbers[i][0] == numbers[i][1];
