@@ -17,55 +17,50 @@ bool is_xdigit(byte c) { return char_class(c) & class_xdigit; }
 
 unsigned xdigit_value(byte c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// Eight groups of hexadecimal digits split by seven colons, or fewer
-// groups with one "::" standing for the missing ones.  A colon only
-// separates: one at either end must be half of a "::", or ":1::" and
-// "1:2:3:4:5:6:7:" would pass for addresses with a group nobody wrote.
-bool ipv6_text_valid(const byte *text, int &colons)
+// Eight groups of one to four hexadecimal digits split by colons, or
+// fewer groups with one "::" standing for the zero groups between (one or
+// more of them), at either end or inside.  A colon only separates: one at
+// either end must be half of the "::".
+int ipv6_from_text(const byte *t, void *address)
 {
-    int doubles = 0;
-    colons = 0;
-    const size_t length = strlen(reinterpret_cast<const char *>(text));
-    if (length && ((text[0] == ':' && text[1] != ':') ||
-                   (text[length - 1] == ':' && (length < 2 || text[length - 2] != ':'))))
-        return false;
-    for (const byte *t = text; *t; t++) {
-        if (*t == ':') {
-            colons++;
-            doubles += t[1] == ':';
-        } else if (!is_xdigit(*t)) {
-            return false;
-        }
+    unsigned short groups[ipv6_groups];
+    int written = 0, gap = -1; // groups written, and where "::" stands
+    if (t[0] == ':') {
+        if (t[1] != ':')
+            return 0;
+        gap = 0;
+        t += 2;
     }
-    if (colons > ipv6_groups - 1 || doubles > 1)
-        return false;
-    return doubles == 1 || colons == ipv6_groups - 1;
-}
-
-int ipv6_from_text(const byte *text, void *address)
-{
-    int colons;
-    if (!ipv6_text_valid(text, colons))
-        return 0;
-    // A group's digits are all together, so the group is built in a
-    // register and stored at its end; only its last four digits count.
-    unsigned short groups[ipv6_groups] = {};
-    unsigned value = 0;
-    int group = 0;
-    for (const byte *t = text; *t; t++) {
-        if (*t == ':') {
-            groups[group] = static_cast<unsigned short>(value);
-            value = 0;
-            group += t[1] == ':' ? ipv6_groups - colons : 1;
-        } else {
+    while (*t || gap != written) {
+        unsigned value = 0;
+        int digits = 0;
+        for (; is_xdigit(*t); t++) {
+            if (++digits > 4)
+                return 0;
             value = value * 16 + xdigit_value(*t);
         }
+        if (digits == 0 || written == ipv6_groups)
+            return 0;
+        groups[written++] = static_cast<unsigned short>(value);
+        if (*t == 0)
+            break;
+        if (*t++ != ':')
+            return 0;
+        if (*t == ':') {
+            if (gap >= 0)
+                return 0;
+            gap = written;
+            t++;
+        }
     }
-    groups[group] = static_cast<unsigned short>(value);
+    if (gap < 0 ? written != ipv6_groups : written == ipv6_groups)
+        return 0;
+    const int zeros = ipv6_groups - written;
     byte *out = static_cast<byte *>(address);
     for (int g = 0; g < ipv6_groups; g++) {
-        out[2 * g] = static_cast<byte>(groups[g] >> 8);
-        out[2 * g + 1] = static_cast<byte>(groups[g]);
+        const unsigned value = g < gap ? groups[g] : g < gap + zeros ? 0 : groups[g - zeros];
+        out[2 * g] = static_cast<byte>(value >> 8);
+        out[2 * g + 1] = static_cast<byte>(value);
     }
     return 1;
 }

@@ -8,10 +8,9 @@ extern "C" {
 
 int vasprintf(char **result, const char *format, va_list args)
 {
-    va_list measuring;
-    va_copy(measuring, args);
-    int length = vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
+    // The engine reads the arguments from a copy of its own, so args is
+    // still at its start for the second pass.
+    int length = vsnprintf(nullptr, 0, format, args);
     // A text longer than an int can count has no result to return: the
     // engine said so with -1 and EOVERFLOW.
     char *block = length < 0 ? nullptr : (char *)malloc((unsigned int)length + 1);

@@ -37,17 +37,16 @@ extern "C" {
 int vfprintf(FILE *stream, const char *format, va_list args)
 {
     char buffer[print_buffer_size];
-    va_list again;
-    va_copy(again, args);
     // The engine's count, not the terminator, says how much there is, so
     // NUL bytes from %c go out like any other.  A count of -1 (longer than
-    // an int can say) comes back as it is, with EOVERFLOW.
+    // an int can say) comes back as it is, with EOVERFLOW.  The engine
+    // takes the arguments from a copy of its own and leaves args at their
+    // start, so a text formatted again needs no copy made here first.
     int n = vsnprintf(buffer, sizeof buffer, format, args);
     if (n >= (int)sizeof buffer)
-        n = print_from_heap(stream, (unsigned int)n, format, again);
+        n = print_from_heap(stream, (unsigned int)n, format, args);
     else if (n > 0)
         n = write_all(buffer, (unsigned int)n, stream);
-    va_end(again);
     return n;
 }
 

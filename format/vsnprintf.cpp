@@ -11,6 +11,8 @@
 #include <string.h>
 #include <tinyrt.h>
 
+#include "string/byte_step.h"
+
 namespace {
 
 using u32 = unsigned int;
@@ -139,18 +141,23 @@ struct output {
     u32 text(const char *s, u32 limit)
     {
         u32 stored = limit < room() ? limit : room();
-        char *to = buffer + count;
-        u32 i = 0;
-        for (; i < stored; i++) {
-            u32 c = (unsigned char)s[i];
-            if (!c)
-                break;
-            to[i] = (char)c;
+        const unsigned char *from = byte_step::before(s);
+        unsigned char *to = byte_step::before(buffer + count);
+        if (stored) {
+            do {
+                unsigned c = byte_step::whole(*++from);
+                if (!c)
+                    goto measured;
+                *++to = (unsigned char)c;
+            } while (--stored);
         }
-        if (i == stored && i < limit)
-            i += (u32)strnlen(s + i, limit - i);
-        count += i;
-        return i;
+        // Past the bytes stored: the rest is only measured.
+        from++;
+        from += strnlen((const char *)from, limit - (u32)(from - (const unsigned char *)s));
+    measured:
+        u32 n = (u32)(from - (const unsigned char *)s);
+        count += n;
+        return n;
     }
 };
 
@@ -244,6 +251,34 @@ static_assert(digit_counts_are_right());
     }
 }
 
+// A decimal magnitude whose part above its low 9 digits would not fit in
+// 32 bits (its high word is 10^9 or more) first gives its top digits to
+// one division by 10^18, which costs the long division 5 passes where one
+// by 10^9 costs 35: the 18 digits below then need only one.  The one or
+// two top digits are placed here, as digits 18 and 19 from the right of a
+// field ending at `last`.  Decimal digits group by threes, so both lie
+// past six separators, and a seventh stands to the right of digit 18.
+// What is left, below 10^18, is returned.
+constexpr u32 top_split = 1000000000u;
+static_assert((u64)top_split << 32 > 1000000000000000000ull && ~0ull / 1000000000000000000ull < 100);
+static_assert(18 % 3 == 0 && 19 / 3 == 18 / 3);
+
+[[gnu::noinline]] u64 top_digits(char *buffer, size_t size, u32 last, u64 v, bool grouped)
+{
+    u64 below;
+    u32 top = (u32)__udivmoddi4(v, 1000000000000000000ull, &below);
+    u32 at = last - 18;
+    if (grouped) {
+        at -= 18 / 3;
+        if (at + 1 < size)
+            buffer[at + 1] = '_';
+    }
+    for (; top; top /= 10, at--)
+        if (at < size)
+            buffer[at] = (char)('0' + top % 10);
+    return below;
+}
+
 // The n-digit field of a magnitude with `own` digits of its own, taking
 // `length` positions from the output count: the leading zeros, then the
 // magnitude's digits right to left from the field's last position, with a
@@ -271,23 +306,16 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
             buffer[at] = c;
         at--;
     };
-    // A decimal magnitude whose part above its low 9 digits would not fit
-    // in 32 bits (its high word is 10^9 or more) first gives its top digits
-    // to one division by 10^18, which costs the long division 5 passes
-    // where one by 10^9 costs 35: the 18 digits below then need only one.
-    u64 top = 0;
-    u32 top_own = 0;
-    if (shift == 0 && (u32)(v >> 32) >= 1000000000u) {
-        top = __udivmoddi4(v, 1000000000000000000ull, &v);
-        top_own = own - 18;
-        own = 18;
-    }
     while (own) {
         u32 w, count = own;
         if (v >> 32) {
             u64 rest;
             u32 below; // the part of the low word that belongs to rest
             if (shift == 0) {
+                if ((u32)(v >> 32) >= top_split) {
+                    v = top_digits(buffer, size, at, v, group != 0);
+                    own = 18;
+                }
                 rest = v / 1000000000u;
                 below = (u32)rest * 1000000000u;
             } else if (shift == 4) {
@@ -322,11 +350,6 @@ void digit_field(output &out, u64 v, u32 own, u32 n, u32 length, u32 group,
         } else {
             for (; count; count--, w /= 10)
                 store(digits[w % 10]);
-        }
-        if (!own) {
-            own = top_own;
-            top_own = 0;
-            v = top;
         }
     }
 }
@@ -382,6 +405,10 @@ void integer_field(output &out, u64 value, const radix &r, u32 flags, int width,
 
     if (flags & left)
         out.fill(' ', pad);
+    // Not a tail call: this function saves every register it may, and a
+    // tail call restores them all in line (80 bytes) rather than through
+    // the shared epilogue.
+    __asm__("");
 }
 
 // A field of `length` known bytes, cut to the precision and filled to the
@@ -403,11 +430,14 @@ void string_field(output &out, const char *s, u32 length, u32 flags, int width, 
 // they are read, and only what lies past the size is measured.
 void text_field(output &out, const char *s, u32 flags, int width, int precision)
 {
+    // Without a precision a string is read no further than 2^31 bytes:
+    // that is past any count already, and a field never adds more.
+    u32 limit = precision >= 0 ? (u32)precision : count_overflow;
     if (width && !(flags & left)) {
-        string_field(out, s, (u32)strnlen(s, (size_t)precision), flags, width, precision);
+        string_field(out, s, (u32)strnlen(s, limit), flags, width, precision);
         return;
     }
-    u32 n = out.text(s, precision >= 0 ? (u32)precision : ~0u);
+    u32 n = out.text(s, limit);
     if ((u32)width > n)
         out.fill(' ', (u32)width - n);
 }
@@ -567,32 +597,43 @@ bool is_digit(char c)
 extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list caller_args)
 {
     // A va_list parameter is a pointer here; the helpers take the list
-    // itself by reference.
+    // itself by reference.  The copy leaves the caller's list at its
+    // start, which vfprintf and vasprintf count on when they format a
+    // second time from it.
     va_list args;
     va_copy(args, caller_args);
     output out{buffer, size, 0};
     const char *f = format;
     u32 before = 0;
+    int result;
 
     for (;;) {
-        // The count never goes past INT_MAX, nor wraps: the field just
-        // done ...
+        // The count never goes past INT_MAX, nor wraps.  No field adds
+        // more than 2^31 to a count of at most INT_MAX, so the field just
+        // done cannot have wrapped it, and one test says whether it went
+        // over.
         u32 count = out.count;
-        if (count > INT_MAX || count < before)
+        if (count > INT_MAX)
             goto overflow;
-        // Literal: everything up to a %.
-        char c;
-        for (; (c = *f) && c != '%'; f++) {
-            if (count < size)
-                buffer[count] = c;
-            count++;
+        // Literal: everything up to a %.  A stretch may be longer than
+        // 2^31, so it is also tested for having gone round; an empty one
+        // (after a conversion, at the start) is not tested at all.
+        char c = *f;
+        if (c && c != '%') {
+            u32 start = count;
+            do {
+                if (count < size)
+                    buffer[count] = c;
+                count++;
+                c = *++f;
+            } while (c && c != '%');
+            if (count > INT_MAX || count < start) {
+                before = start;
+                goto overflow;
+            }
+            out.count = count;
         }
-        // ... and the literal text.
-        if (count > INT_MAX || count < out.count) {
-            before = out.count;
-            goto overflow;
-        }
-        out.count = before = count;
+        before = count;
         if (!c)
             break;
         specification spec;
@@ -647,14 +688,15 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
         convert(out, spec, *f++, args);
     }
 
-    terminate(buffer, size, out.count);
-    va_end(args);
-    return (int)out.count;
-
+    before = out.count;
+    result = (int)before;
+    goto done;
 overflow:
     // The text before the step that overflowed stays, terminated.
+    errno = EOVERFLOW;
+    result = -1;
+done:
     terminate(buffer, size, before);
     va_end(args);
-    errno = EOVERFLOW;
-    return -1;
+    return result;
 }

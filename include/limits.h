@@ -46,6 +46,8 @@
 #define PIPE_BUF 4096
 #define IOV_MAX 1024
 #define HOST_NAME_MAX 64
+/* The largest count an interval of a regular expression may give. */
+#define RE_DUP_MAX 255
 /* The line length the POSIX utilities must take at least. */
 #define LINE_MAX 2048
 

@@ -15,10 +15,11 @@ namespace {
 using transfer_call = ssize_t (*)(int fd, void *buffer, size_t count);
 
 inline __attribute__((always_inline)) size_t transfer_fully(transfer_call call, char *buffer, size_t count,
-                                                         FILE *stream)
+                                                         FILE *stream, size_t total = 0)
 {
+    // total starts at what was moved before the loop (a pushed-back byte),
+    // so that no sum is left for after it.
     int fd = fileno(stream);
-    size_t total = 0;
     while (count) {
         ssize_t n = call(fd, buffer, count);
         if (__builtin_expect(n == -1, 0)) {
@@ -61,10 +62,14 @@ extern "C" {
 
 size_t read_fully(void *buffer, size_t count, FILE *stream)
 {
+    char *at = (char *)buffer;
     size_t pushed = 0;
-    if (__builtin_expect(stream_pushed_count != 0, 0))
-        pushed = take_pushed((char *)buffer, count, stream);
-    return pushed + transfer_fully(read, (char *)buffer + pushed, count - pushed, stream);
+    if (__builtin_expect(stream_pushed_count != 0, 0)) {
+        pushed = take_pushed(at, count, stream);
+        at += pushed;
+        count -= pushed;
+    }
+    return transfer_fully(read, at, count, stream, pushed);
 }
 
 size_t write_fully(const void *buffer, size_t count, FILE *stream)

@@ -12,9 +12,12 @@ char *fgets(char *buffer, int size, FILE *stream)
         int c = fgetc(stream);
         if (c == EOF) {
             // A last line without its newline is still a line; only
-            // nothing at all before end of file or an error is none.
+            // nothing at all before end of file or an error is none, and
+            // then the buffer stays as it was.
+            if (at == buffer)
+                return nullptr;
             *at = 0;
-            return at == buffer ? nullptr : buffer;
+            return buffer;
         }
         *at++ = (char)c;
         if (c == '\n')

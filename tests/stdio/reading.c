@@ -31,7 +31,7 @@ static void line_reads(void)
 		size_t length;
 		int size;
 		int is_line;        /* fgets returns the buffer, not null */
-		const char *stored; /* through its terminator */
+		const char *stored; /* through its terminator, for a line */
 		const char *left;   /* still in the descriptor afterwards */
 		int reads;
 	} cases[] = {
@@ -65,8 +65,13 @@ static void line_reads(void)
 		trace_mark(from);
 		CHECK(fgets(buf, cases[i].size, f) == (cases[i].is_line ? buf : 0));
 		trace_mark(to);
-		CHECK_MEM(buf, cases[i].stored, stored);
-		CHECK_EQ(buf[stored], '#');
+		if (cases[i].is_line) {
+			CHECK_MEM(buf, cases[i].stored, stored);
+			CHECK_EQ(buf[stored], '#');
+		} else {
+			/* nothing read: the buffer is as it was */
+			CHECK_MEM(buf, "################", 16);
+		}
 		h_check_mem(left, cases[i].left, rest(fd, left, sizeof left), h_len(cases[i].left), __FILE__,
 			    __LINE__, "left in the descriptor", cases[i].left);
 		if (trace_available())
@@ -125,7 +130,7 @@ static void items_and_bytes(void)
 	f = fdopen(fd, "r");
 	CHECK_EQ(fgetc(f), EOF);
 	CHECK(fgets(buf, sizeof buf, f) == 0);
-	CHECK_EQ(buf[0], 0);
+	CHECK_EQ(buf[0], '#'); /* nothing read: nothing stored */
 }
 
 int main(void)

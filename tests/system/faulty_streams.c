@@ -146,7 +146,7 @@ static void reads(void)
 	CHECK(fgets(buf, sizeof buf, stream) == buf);
 	CHECK_STR(buf, "ab");
 	CHECK(fgets(buf, sizeof buf, stream) == 0);
-	CHECK_EQ(buf[0], 0);
+	CHECK_STR(buf, "ab"); /* nothing read: nothing stored */
 	CHECK_EQ(errno, EIO);
 	CHECK_FAULTY_LOG(fd, "r1=1\nr1=1\nr1=-5\nr1=-5\n");
 }

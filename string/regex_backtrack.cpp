@@ -1,0 +1,218 @@
+// Matching with back-references.  What a back-reference matches depends
+// on the offsets a path recorded, so two paths at the same instruction no
+// longer share a future and the thread machine's merging does not hold.
+// Here every path from a start is tried, depth first, and the best match
+// by POSIX's rules kept; the first start with a match gives the result.
+//
+// The paths still to try sit on a stack in one heap block of bounded
+// size: when a search needs more, regexec fails with REG_ESPACE.  No
+// path goes round a loop without reading a byte and without changing an
+// offset: at each fork it remembers the offsets it had there since it
+// last read a byte, and a path that comes back to the same fork with the
+// same offsets ends.
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "string/regex_match.h"
+
+namespace regex {
+namespace {
+
+// The paths the stack may hold, and forks one path may pass without
+// reading a byte.
+constexpr unsigned max_paths = 1u << 16;
+
+struct search {
+    const program *g;
+    const instruction *code;
+    const byte_set *sets;
+    const byte *text;
+    int slots, flags;
+    bool icase, any;
+    // Each entry: instruction, place, the trail's base and length, then
+    // the offsets.
+    int *stack;
+    unsigned depth, capacity, entry;
+    // The forks the path passed, each with its offsets there; those since
+    // its last byte read are the ones from base on.  A path taken up
+    // again goes back to the trail it had.
+    int *trail;
+    unsigned base, trail_length, trail_capacity;
+    int *best;
+    bool found;
+    bool out_of_space;
+
+    int *at(unsigned i) { return stack + i * entry; }
+
+    bool push(int pc, int pos, const int *o)
+    {
+        if (depth == capacity) {
+            const unsigned c = capacity ? capacity * 2 : 64;
+            if (c > max_paths) {
+                out_of_space = true;
+                return false;
+            }
+            void *q = realloc(stack, sizeof(int) * c * entry);
+            if (!q) {
+                out_of_space = true;
+                return false;
+            }
+            stack = static_cast<int *>(q);
+            capacity = c;
+        }
+        int *e = at(depth++);
+        e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length);
+        copy_offsets(e + 4, o, slots);
+        return true;
+    }
+
+    // Whether the path has been at fork pc with offsets o since it last
+    // read a byte; if not, remembers it.
+    bool circled(int pc, const int *o)
+    {
+        const unsigned size = 1 + unsigned(slots);
+        for (unsigned i = base; i < trail_length; i++) {
+            const int *t = trail + i * size;
+            if (t[0] == pc && !memcmp(t + 1, o, sizeof(int) * unsigned(slots)))
+                return true;
+        }
+        if (trail_length == trail_capacity) {
+            const unsigned c = trail_capacity ? trail_capacity * 2 : 16;
+            if (c > max_paths) {
+                out_of_space = true;
+                return true;
+            }
+            void *q = realloc(trail, sizeof(int) * c * size);
+            if (!q) {
+                out_of_space = true;
+                return true;
+            }
+            trail = static_cast<int *>(q);
+            trail_capacity = c;
+        }
+        int *t = trail + trail_length++ * size;
+        t[0] = pc;
+        copy_offsets(t + 1, o, slots);
+        return false;
+    }
+
+    // Length of what subexpression n matched if it matches again at pos,
+    // else -1.
+    int again(int n, const int *o, int pos) const
+    {
+        const int so = o[2 * g->tag()[n]], eo = o[2 * g->tag()[n] + 1];
+        if (so < 0 || eo < 0)
+            return -1;
+        for (int i = 0; i < eo - so; i++) {
+            int a = text[so + i], b = text[pos + i];
+            if (b == 0)
+                return -1;
+            if (icase)
+                a = tolower(a), b = tolower(b);
+            if (a != b)
+                return -1;
+        }
+        return eo - so;
+    }
+
+    // Every path from start.
+    void from(int start)
+    {
+        int *o = best + slots; // the path's offsets
+        for (int i = 0; i < slots; i++)
+            o[i] = -1;
+        depth = 0;
+        base = trail_length = 0;
+        if (!push(0, start, o))
+            return;
+        while (depth) {
+            const int *e = at(--depth);
+            int pc = e[0], pos = e[1];
+            base = unsigned(e[2]), trail_length = unsigned(e[3]);
+            copy_offsets(o, e + 4, slots);
+            for (;;) {
+                regex_steps++;
+                const instruction &t = code[pc];
+                if (t.code == op::byte_is || t.code == op::byte_in) {
+                    const byte c = text[pos];
+                    if (c == 0 || (t.code == op::byte_is ? t.c != c : !sets[t.arg].has(c)))
+                        break;
+                    pos++, pc++;
+                    base = trail_length;
+                } else if (t.code == op::fork) {
+                    if (circled(pc, o) || !push(t.y, pos, o))
+                        break;
+                    pc = t.x;
+                } else if (t.code == op::jump) {
+                    pc = t.x;
+                } else if (t.code == op::record) {
+                    if (t.arg < slots) {
+                        o[t.arg] = pos;
+                        if (!(t.arg & 1))
+                            o[t.arg + 1] = -1;
+                    }
+                    pc++;
+                } else if (t.code == op::line_start) {
+                    if (!at_line_start(text, pos, flags))
+                        break;
+                    pc++;
+                } else if (t.code == op::line_end) {
+                    if (!at_line_end(text, pos, flags))
+                        break;
+                    pc++;
+                } else if (t.code == op::same_as) {
+                    const int n = again(t.arg, o, pos);
+                    if (n < 0)
+                        break;
+                    if (n > 0)
+                        base = trail_length;
+                    pos += n, pc++;
+                } else { // accept
+                    if (!found || better(o, best, slots)) {
+                        copy_offsets(best, o, slots);
+                        found = true;
+                    }
+                    break;
+                }
+            }
+            if (out_of_space || (found && any))
+                return;
+        }
+    }
+};
+
+} // namespace
+
+int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
+              int eflags)
+{
+    search s{};
+    s.g = &g;
+    s.code = g.code();
+    s.sets = g.set();
+    s.text = text;
+    s.slots = slots;
+    s.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    s.icase = g.flags & REG_ICASE;
+    s.any = nmatch == 0 || (g.flags & REG_NOSUB);
+    s.entry = 4 + unsigned(slots);
+    s.best = static_cast<int *>(malloc(sizeof(int) * 2 * unsigned(slots)));
+    if (!s.best)
+        return REG_ESPACE;
+    for (int start = 0;; start++) {
+        if (g.may_be_empty || g.first.has(text[start]))
+            s.from(start);
+        if (s.found || s.out_of_space || text[start] == 0)
+            break;
+    }
+    const bool found = s.found && !s.out_of_space;
+    if (found)
+        report(g, s.best, slots, nmatch, pmatch);
+    free(s.stack);
+    free(s.trail);
+    free(s.best);
+    return s.out_of_space ? REG_ESPACE : found ? 0 : REG_NOMATCH;
+}
+
+} // namespace regex

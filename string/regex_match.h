@@ -1,0 +1,44 @@
+// What the two matchers of regexec share: the thread machine
+// (string/regexec.cpp) and the search for patterns with back-references
+// (string/regex_backtrack.cpp).
+#ifndef TINYRT_STRING_REGEX_MATCH_H
+#define TINYRT_STRING_REGEX_MATCH_H
+
+#include <stddef.h>
+
+#include "string/regex_program.h"
+
+// Threads offered and steps taken so far, by every regexec: the work
+// done, for the tests that check it grows no faster than the subject.
+extern "C" unsigned long regex_steps;
+
+namespace regex {
+
+// Copies n offsets: a word at a time, where memcpy goes by bytes.
+inline void copy_offsets(int *to, const int *from, int n)
+{
+    for (int i = 0; i < n; i++)
+        to[i] = from[i];
+}
+
+// Whether offsets a are better than b by POSIX's rules: for the whole
+// match and then each subexpression in turn, an earlier start, then a
+// later end.
+bool better(const int *a, const int *b, int slots);
+
+// The line rules of ^ and $ at place pos of text; flags are regexec's
+// and REG_NEWLINE.
+bool at_line_start(const byte *text, int pos, int flags);
+bool at_line_end(const byte *text, int pos, int flags);
+
+// The best match of a program with back-references, by trying every path
+// from each start in turn.
+int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
+              int eflags);
+
+// Copies a match's offsets (slots of them) to the caller's nmatch entries.
+void report(const program &g, const int *best, int slots, size_t nmatch, regmatch_t *pmatch);
+
+} // namespace regex
+
+#endif

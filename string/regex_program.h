@@ -1,0 +1,70 @@
+// The compiled form of a regular expression, shared by regcomp, which
+// writes it, and regexec, which runs it.  A program is a list of
+// instructions for a machine whose threads each stand at one instruction
+// and carry the offsets their path recorded; it lives in one heap block
+// with its byte sets after it, so that regfree has one block to free.
+#ifndef TINYRT_STRING_REGEX_PROGRAM_H
+#define TINYRT_STRING_REGEX_PROGRAM_H
+
+#include <regex.h>
+
+namespace regex {
+
+using byte = unsigned char;
+
+enum class op : byte {
+    byte_is,  // the byte c, and on to the next instruction
+    byte_in,  // a byte of set number arg
+    fork,     // on to both x and y
+    jump,     // on to x
+    record,   // offset slot arg := here (an even slot also clears arg + 1)
+    line_start,
+    line_end,
+    same_as,  // the text subexpression arg matched, again
+    accept,
+};
+
+struct instruction {
+    op code;
+    byte c;
+    unsigned short arg;
+    int x, y;
+};
+
+// A set of bytes, one bit each.
+struct byte_set {
+    byte bits[32];
+    bool has(byte c) const { return bits[c >> 3] & (1u << (c & 7)); }
+    void add(byte c) { bits[c >> 3] |= byte(1u << (c & 7)); }
+};
+
+// Instructions a program may hold: patterns whose intervals multiply out
+// beyond this fail with REG_ESPACE.
+inline constexpr int max_instructions = 1 << 15;
+// Parenthesis nesting the compiler follows (it recurses once a level).
+inline constexpr int max_depth = 200;
+// Offset pairs a program may record (record's slot is 16 bits).
+inline constexpr int max_tags = 0x7fff;
+inline constexpr int max_groups = max_tags - 1;
+
+struct program {
+    int flags;          // regcomp's
+    int count;          // instructions
+    int sets;           // byte sets after them
+    int groups;         // re_nsub
+    int tags;           // offset pairs recorded, see tag()
+    int last_reference; // highest back-reference, 0 when there is none
+    bool may_be_empty;  // whether a match may be empty (no byte needed first)
+    byte_set first;     // the bytes a nonempty match can start with
+    // instruction code[count], then byte_set set[sets], then the offset
+    // pair of each subexpression (0: the whole match), unsigned short
+    // tag[groups + 1].
+    instruction *code() { return reinterpret_cast<instruction *>(this + 1); }
+    const instruction *code() const { return reinterpret_cast<const instruction *>(this + 1); }
+    const byte_set *set() const { return reinterpret_cast<const byte_set *>(code() + count); }
+    const unsigned short *tag() const { return reinterpret_cast<const unsigned short *>(set() + sets); }
+};
+
+} // namespace regex
+
+#endif

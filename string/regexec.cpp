@@ -1,0 +1,318 @@
+// regexec: runs a compiled program (string/regex_program.h) over a
+// subject, all of its threads at once, one step per byte.
+//
+// A thread is an instruction and the offsets its path recorded.  Each
+// step keeps at most one thread per instruction: when two paths reach
+// the same instruction at the same place they have the same future, so
+// the one whose offsets POSIX prefers is kept (an earlier start, then a
+// longer end, subexpression by subexpression from the whole match on)
+// and the other dropped.  A thread that improves on one already there
+// takes its place and is followed again.  Threads of a later start lose
+// to any of an earlier one, so the first match found fixes the start,
+// and the run goes on only while threads of that start are alive: the
+// match is the leftmost, and among those the longest.
+//
+// Time is the program's size times the subject's length (times the
+// offsets kept), and memory the program's size; nothing recurses.
+// Back-references are run by string/regex_backtrack.cpp.
+#include <stdlib.h>
+#include <string.h>
+
+#include "string/regex_match.h"
+
+unsigned long regex_steps;
+
+namespace regex {
+
+bool better(const int *a, const int *b, int slots)
+{
+    for (int i = 0; i < slots; i += 2) {
+        if (a[i] != b[i]) {
+            if (a[i] < 0)
+                return false;
+            if (b[i] < 0)
+                return true;
+            return a[i] < b[i];
+        }
+        if (a[i + 1] != b[i + 1])
+            return a[i + 1] > b[i + 1];
+    }
+    return false;
+}
+
+bool at_line_start(const byte *text, int pos, int flags)
+{
+    if (pos == 0)
+        return !(flags & REG_NOTBOL);
+    return (flags & REG_NEWLINE) && text[pos - 1] == '\n';
+}
+
+bool at_line_end(const byte *text, int pos, int flags)
+{
+    if (text[pos] == 0)
+        return !(flags & REG_NOTEOL);
+    return (flags & REG_NEWLINE) && text[pos] == '\n';
+}
+
+namespace {
+
+struct machine {
+    const instruction *code;
+    const byte_set *sets;
+    const byte *text;
+    int slots;
+    int flags; // regexec's, and REG_NEWLINE from regcomp
+    bool any;  // whether any match will do (no offsets wanted)
+    // Two generations of threads, now and after the next byte: the
+    // offsets of each instruction's thread, the place (plus one) where an
+    // instruction last took a thread, the consuming instructions that did.
+    int *offsets[2];
+    int *seen[2];
+    int *listed[2];
+    int length[2];
+    // The instructions whose threads still have to be followed.
+    int *pending;
+    byte *queued;
+    // The threads every match begins with, when no anchor lies on their
+    // way and so the place does not change them: consuming instructions,
+    // and the offsets of each (0 for those that hold the start).  starts
+    // is -1 when there is no such list.
+    int *start_pc, *start_offsets;
+    int starts;
+    bool saw_anchor;
+    int top;
+    int *scratch;
+    int *best;
+    bool found;
+
+    // Offers a thread with offsets o to instruction pc of generation g,
+    // at place pos.
+    void offer(int g, int pc, const int *o, int pos)
+    {
+        regex_steps++;
+        if (found && o[0] > best[0])
+            return;
+        int *d = offsets[g] + pc * slots;
+        const op code_pc = code[pc].code;
+        if (seen[g][pc] == pos + 1) {
+            if (!better(o, d, slots))
+                return;
+        } else {
+            seen[g][pc] = pos + 1;
+            if (code_pc == op::byte_is || code_pc == op::byte_in)
+                listed[g][length[g]++] = pc;
+        }
+        copy_offsets(d, o, slots);
+        if (code_pc == op::accept) {
+            if (!found || better(o, best, slots)) {
+                copy_offsets(best, o, slots);
+                found = true;
+            }
+        } else if (code_pc != op::byte_is && code_pc != op::byte_in && !queued[pc]) {
+            queued[pc] = 1;
+            pending[top++] = pc;
+        }
+    }
+
+    // Follows the threads offered to generation g at pos through every
+    // instruction that reads no byte.
+    void follow(int g, int pos)
+    {
+        while (top) {
+            const int pc = pending[--top];
+            queued[pc] = 0;
+            const instruction &t = code[pc];
+            const int *o = offsets[g] + pc * slots;
+            switch (t.code) {
+            case op::fork:
+                offer(g, t.x, o, pos);
+                offer(g, t.y, o, pos);
+                break;
+            case op::jump:
+                offer(g, t.x, o, pos);
+                break;
+            case op::record:
+                if (t.arg < slots) {
+                    copy_offsets(scratch, o, slots);
+                    scratch[t.arg] = pos;
+                    if (!(t.arg & 1))
+                        scratch[t.arg + 1] = -1;
+                    o = scratch;
+                }
+                offer(g, pc + 1, o, pos);
+                break;
+            case op::line_start:
+                saw_anchor = true;
+                if (at_line_start(text, pos, flags))
+                    offer(g, pc + 1, o, pos);
+                break;
+            case op::line_end:
+                saw_anchor = true;
+                if (at_line_end(text, pos, flags))
+                    offer(g, pc + 1, o, pos);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    bool takes(const instruction &t, byte c) const
+    {
+        return t.code == op::byte_is ? t.c == c : sets[t.arg].has(c);
+    }
+
+    void start(int g, int pos)
+    {
+        for (int i = 0; i < slots; i++)
+            scratch[i] = -1;
+        offer(g, 0, scratch, pos);
+        follow(g, pos);
+    }
+
+    // Follows the first instruction's thread once, and keeps where it
+    // leads as the list of starts when it passed no anchor.
+    void prepare(int n)
+    {
+        start(0, 0);
+        starts = -1;
+        if (!saw_anchor && !found) {
+            starts = length[0];
+            for (int i = 0; i < starts; i++) {
+                start_pc[i] = listed[0][i];
+                copy_offsets(start_offsets + i * slots, offsets[0] + start_pc[i] * slots, slots);
+            }
+        }
+        length[0] = 0;
+        found = false;
+        for (int i = 0; i < n; i++)
+            seen[0][i] = 0;
+    }
+
+    void run(const program &g)
+    {
+        int now = 0;
+        for (int pos = 0;; pos++) {
+            if (!found) {
+                if (length[now] == 0 && !g.may_be_empty) {
+                    // No thread alive: skip to a byte a match can start with.
+                    while (text[pos] && !g.first.has(text[pos]))
+                        pos++;
+                    if (!text[pos])
+                        return;
+                }
+                if (starts < 0) {
+                    start(now, pos);
+                } else {
+                    // Only the starts that take the byte here matter.
+                    for (int i = 0; i < starts; i++) {
+                        const int pc = start_pc[i];
+                        if (!takes(code[pc], text[pos]))
+                            continue;
+                        const int *t = start_offsets + i * slots;
+                        for (int k = 0; k < slots; k++)
+                            scratch[k] = t[k] < 0 ? -1 : pos;
+                        offer(now, pc, scratch, pos);
+                    }
+                }
+            }
+            if (found && any)
+                return;
+            const byte c = text[pos];
+            if (c == 0 || (length[now] == 0 && found))
+                return;
+            const int next = now ^ 1;
+            length[next] = 0;
+            for (int i = 0; i < length[now]; i++) {
+                const int pc = listed[now][i];
+                if (takes(code[pc], c))
+                    offer(next, pc + 1, offsets[now] + pc * slots, pos + 1);
+            }
+            follow(next, pos + 1);
+            now = next;
+        }
+    }
+};
+
+} // namespace
+
+namespace {
+
+// The offsets to keep: two for the whole match and two for each
+// subexpression the caller wants or a back-reference needs.
+int slots_wanted(const program &g, size_t nmatch)
+{
+    if (g.flags & REG_NOSUB)
+        nmatch = 0;
+    const size_t n = nmatch < size_t(g.groups) + 1 ? nmatch : size_t(g.groups) + 1;
+    // Pairs are numbered in the order of the subexpressions.
+    int last = g.tag()[g.last_reference];
+    if (n && g.tag()[n - 1] > last)
+        last = g.tag()[n - 1];
+    return 2 * (last + 1);
+}
+
+} // namespace
+
+void report(const program &g, const int *best, int slots, size_t nmatch, regmatch_t *pmatch)
+{
+    if (g.flags & REG_NOSUB)
+        return;
+    for (size_t i = 0; i < nmatch; i++) {
+        const int t = i <= size_t(g.groups) ? 2 * g.tag()[i] : slots;
+        const bool kept = t < slots && best[t] >= 0 && best[t + 1] >= 0;
+        pmatch[i].rm_so = kept ? best[t] : -1;
+        pmatch[i].rm_eo = kept ? best[t + 1] : -1;
+    }
+}
+
+} // namespace regex
+
+using namespace regex;
+
+extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch,
+                       int eflags)
+{
+    const program &g = *static_cast<const program *>(preg->__re_program);
+    const int slots = slots_wanted(g, nmatch);
+    if (g.last_reference)
+        return backtrack(g, reinterpret_cast<const byte *>(string), slots, nmatch, pmatch, eflags);
+
+    // One block: for each generation the offsets, the marks and the list,
+    // then the pending stack, the best and the scratch offsets, the list
+    // of starts, the queued flags.
+    const unsigned n = unsigned(g.count), s = unsigned(slots);
+    const unsigned ints = 2 * (n * s + 2 * n) + n + 2 * s + n + n * s;
+    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n));
+    if (!block)
+        return REG_ESPACE;
+    machine m{};
+    m.code = g.code();
+    m.sets = g.set();
+    m.text = reinterpret_cast<const byte *>(string);
+    m.slots = slots;
+    m.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
+    int *p = block;
+    for (int i = 0; i < 2; i++) {
+        m.offsets[i] = p, p += n * s;
+        m.seen[i] = p, p += n;
+        m.listed[i] = p, p += n;
+    }
+    m.pending = p, p += n;
+    m.best = p, p += s;
+    m.scratch = p, p += s;
+    m.start_pc = p, p += n;
+    m.start_offsets = p, p += n * s;
+    m.queued = reinterpret_cast<byte *>(p);
+    memset(m.seen[0], 0, sizeof(int) * n);
+    memset(m.seen[1], 0, sizeof(int) * n);
+    memset(m.queued, 0, n);
+    m.prepare(int(n));
+    m.run(g);
+    const bool found = m.found;
+    if (found)
+        report(g, m.best, slots, nmatch, pmatch);
+    free(block);
+    return found ? 0 : REG_NOMATCH;
+}
