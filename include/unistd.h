@@ -73,9 +73,10 @@ int daemon(int nochdir, int noclose);
 
 /* Option parsing in the strict form: the first non-option ends the scan,
    nothing is reordered and nothing is printed.  optind reads 0 before the
-   first call. */
+   first call.  opterr is there for the programs that set it, and changes
+   nothing. */
 extern char *optarg;
-extern int optind, optopt;
+extern int optind, optopt, opterr;
 int getopt(int argc, char *const argv[], const char *optstring);
 
 /* Credentials */

@@ -14,6 +14,8 @@ extern "C" {
 int optind;
 char *optarg;
 int optopt;
+// Programs set it to 0 to keep the messages away; there are none to keep.
+int opterr = 1;
 
 char *getopt_scan_pos;
 char *const *getopt_saved_argv;

@@ -203,6 +203,26 @@ static void test_count_bounds(void)
 		}
 }
 
+/* opterr starts at 1, as programs expect, and whatever it holds no call
+ * writes anything: an unknown letter and a missing argument, with opterr
+ * 1 and 0, make no system call at all. */
+static void test_no_messages(void)
+{
+	char *argv[] = {"prog", "-z", "-b", 0};
+	int e;
+	CHECK_EQ(opterr, 1);
+	for (e = 1; e >= 0; e--) {
+		opterr = e;
+		optind = 1;
+		trace_mark("quiet");
+		CHECK_EQ(getopt(3, argv, "b:"), '?');
+		CHECK_EQ(getopt(3, argv, "b:"), '?');
+		trace_mark("quiet-end");
+		CHECK_EQ(optopt, 'b');
+		CHECK_TRACE(trace_between("quiet", "quiet-end"), "write(", 0);
+	}
+}
+
 int main(void)
 {
 	int c;
@@ -211,5 +231,6 @@ int main(void)
 		check_case(c);
 	test_restarts();
 	test_count_bounds();
+	test_no_messages();
 	return test_end();
 }
