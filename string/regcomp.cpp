@@ -169,7 +169,8 @@ struct compiler {
     }
 
     bool group(int depth);
-    bool tag_repetition(int start, int first_tag);
+    bool open_repetition(int start, int first_tag);
+    bool close_repetition(int start, int first_tag);
     bool bracket();
     bool interval(int &low, int &high);
     bool repeat(int start, int low, int high);
@@ -412,7 +413,8 @@ bool compiler::branch(int depth)
             } else {
                 break;
             }
-            if (!repeat(start, low, high) || !tag_repetition(start, first_tag))
+            if (!open_repetition(start, first_tag) || !repeat(start, low, high) ||
+                !close_repetition(start, first_tag))
                 return false;
         }
     }
@@ -504,26 +506,46 @@ bool compiler::group(int depth)
     return emit_one(op::record, 0, 0, unsigned(2 * group_tag[g] + 1));
 }
 
-// Gives the repeated atom from start on a tag of its own, numbered before
-// the tags inside it, so that an earlier repetition takes priority over
-// a later one just as an earlier subexpression does: in a*(a*) the first
-// star takes all.
-bool compiler::tag_repetition(int start, int first_tag)
+// A repetition has two offset pairs of its own, numbered before the pairs
+// inside it: where it starts and ends, so that an earlier repetition
+// takes priority over a later one just as an earlier subexpression does
+// (in a*(a*) the first star takes all), then its count of iterations,
+// fewer first (so that (a|ab|b)* takes "ab" in one, and no empty
+// iteration is added at the end).  Before the atom is repeated, the pairs
+// inside it move up and each iteration gets its count...
+bool compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
         return true;
-    if (tags >= max_tags)
+    if (tags + 2 > max_tags)
         return fail(REG_ESPACE);
     for (int i = start; i < count; i++)
-        if (code[i].code == op::record && code[i].arg >= 2 * first_tag)
-            code[i].arg = static_cast<unsigned short>(code[i].arg + 2);
+        if ((code[i].code == op::record || code[i].code == op::count) && code[i].arg >= 2 * first_tag)
+            code[i].arg = static_cast<unsigned short>(code[i].arg + 4);
     for (int g = 1; g <= groups; g++)
         if (group_tag[g] >= first_tag)
-            group_tag[g]++;
-    tags++;
+            group_tag[g] = static_cast<unsigned short>(group_tag[g] + 2);
+    tags += 2;
+    // A single byte's iterations are its length: no count needed.
+    const op o = code[start].code;
+    if (count == start + 1 && (o == op::byte_is || o == op::byte_in))
+        return true;
     if (!open_gap(start, 1))
         return false;
+    code[start] = instruction{op::count, 1, static_cast<unsigned short>(2 * first_tag + 2), 0, 0};
+    return true;
+}
+
+// ...and after it, the repetition is wrapped in its start, its count's
+// start and its end.
+bool compiler::close_repetition(int start, int first_tag)
+{
+    if (count == start)
+        return true;
+    if (!open_gap(start, 2))
+        return false;
     code[start] = instruction{op::record, 0, static_cast<unsigned short>(2 * first_tag), 0, 0};
+    code[start + 1] = instruction{op::count, 0, static_cast<unsigned short>(2 * first_tag + 2), 0, 0};
     return emit_one(op::record, 0, 0, unsigned(2 * first_tag + 1));
 }
 

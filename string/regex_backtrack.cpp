@@ -6,10 +6,10 @@
 //
 // The paths still to try sit on a stack in one heap block of bounded
 // size: when a search needs more, regexec fails with REG_ESPACE.  No
-// path goes round a loop without reading a byte and without changing an
-// offset: at each fork it remembers the offsets it had there since it
-// last read a byte, and a path that comes back to the same fork with the
-// same offsets ends.
+// path goes round a loop twice without reading a byte: one that comes
+// back to a fork it passed twice since its last byte ends (a further
+// iteration that reads nothing would only count one more, which is never
+// better).
 #include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
@@ -34,9 +34,9 @@ struct search {
     // the offsets.
     int *stack;
     unsigned depth, capacity, entry;
-    // The forks the path passed, each with its offsets there; those since
-    // its last byte read are the ones from base on.  A path taken up
-    // again goes back to the trail it had.
+    // The forks the path passed; those since its last byte read are the
+    // ones from base on.  A path taken up again goes back to the trail it
+    // had.
     int *trail;
     unsigned base, trail_length, trail_capacity;
     int *best;
@@ -67,23 +67,19 @@ struct search {
         return true;
     }
 
-    // Whether the path has been at fork pc with offsets o since it last
-    // read a byte; if not, remembers it.
-    bool circled(int pc, const int *o)
+    // Whether the path has been at fork pc twice since it last read a
+    // byte; if not, remembers it.  Once round a loop reading nothing is
+    // allowed: an empty iteration may be what sets a subexpression that a
+    // back-reference needs.
+    bool circled(int pc)
     {
-        const unsigned size = 1 + unsigned(slots);
-        for (unsigned i = base; i < trail_length; i++) {
-            const int *t = trail + i * size;
-            if (t[0] == pc && !memcmp(t + 1, o, sizeof(int) * unsigned(slots)))
+        int seen = 0;
+        for (unsigned i = base; i < trail_length; i++)
+            if (trail[i] == pc && ++seen == 2)
                 return true;
-        }
         if (trail_length == trail_capacity) {
             const unsigned c = trail_capacity ? trail_capacity * 2 : 16;
-            if (c > max_paths) {
-                out_of_space = true;
-                return true;
-            }
-            void *q = realloc(trail, sizeof(int) * c * size);
+            void *q = c > max_paths ? nullptr : realloc(trail, sizeof(int) * c);
             if (!q) {
                 out_of_space = true;
                 return true;
@@ -91,9 +87,7 @@ struct search {
             trail = static_cast<int *>(q);
             trail_capacity = c;
         }
-        int *t = trail + trail_length++ * size;
-        t[0] = pc;
-        copy_offsets(t + 1, o, slots);
+        trail[trail_length++] = pc;
         return false;
     }
 
@@ -141,7 +135,7 @@ struct search {
                     pos++, pc++;
                     base = trail_length;
                 } else if (t.code == op::fork) {
-                    if (circled(pc, o) || !push(t.y, pos, o))
+                    if (circled(pc) || !push(t.y, pos, o))
                         break;
                     pc = t.x;
                 } else if (t.code == op::jump) {
@@ -152,6 +146,10 @@ struct search {
                         if (!(t.arg & 1))
                             o[t.arg + 1] = -1;
                     }
+                    pc++;
+                } else if (t.code == op::count) {
+                    if (t.arg < slots)
+                        count_step(o, t);
                     pc++;
                 } else if (t.code == op::line_start) {
                     if (!at_line_start(text, pos, flags))

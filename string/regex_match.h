@@ -21,9 +21,24 @@ inline void copy_offsets(int *to, const int *from, int n)
         to[i] = from[i];
 }
 
+// What a count instruction does to the offsets o: its pair holds the
+// iterations after the first, counted down from count_base, and whether
+// there was a first.  So no iteration and one compare the same by the
+// count, and then one (if only of the empty string) is better than none.
+inline void count_step(int *o, const instruction &t)
+{
+    int *pair = o + t.arg;
+    if (!t.c)
+        pair[0] = count_base, pair[1] = -1;
+    else if (pair[1] < 0)
+        pair[1] = 1;
+    else
+        pair[0]--;
+}
+
 // Whether offsets a are better than b by POSIX's rules: for the whole
-// match and then each subexpression in turn, an earlier start, then a
-// later end.
+// match an earlier start, then a later end; then for each subexpression
+// and repetition in turn, one that took part, a later start, a later end.
 bool better(const int *a, const int *b, int slots);
 
 // The line rules of ^ and $ at place pos of text; flags are regexec's

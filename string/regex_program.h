@@ -18,6 +18,7 @@ enum class op : byte {
     fork,     // on to both x and y
     jump,     // on to x
     record,   // offset slot arg := here (an even slot also clears arg + 1)
+    count,    // pair arg counts iterations (c 0: none yet), see count_step
     line_start,
     line_end,
     same_as,  // the text subexpression arg matched, again
@@ -37,6 +38,10 @@ struct byte_set {
     bool has(byte c) const { return bits[c >> 3] & (1u << (c & 7)); }
     void add(byte c) { bits[c >> 3] |= byte(1u << (c & 7)); }
 };
+
+// An iteration count is kept as count_base minus the iterations (after
+// the first), so that fewer iterations compare as a later offset does.
+inline constexpr int count_base = 0x7fffffff;
 
 // Instructions a program may hold: patterns whose intervals multiply out
 // beyond this fail with REG_ESPACE.

@@ -32,7 +32,9 @@ bool better(const int *a, const int *b, int slots)
                 return false;
             if (b[i] < 0)
                 return true;
-            return a[i] < b[i];
+            // The whole match: the earlier start.  A subexpression: the
+            // later, where an earlier repetition took more.
+            return i == 0 ? a[i] < b[i] : a[i] > b[i];
         }
         if (a[i + 1] != b[i + 1])
             return a[i + 1] > b[i + 1];
@@ -137,6 +139,14 @@ struct machine {
                     scratch[t.arg] = pos;
                     if (!(t.arg & 1))
                         scratch[t.arg + 1] = -1;
+                    o = scratch;
+                }
+                offer(g, pc + 1, o, pos);
+                break;
+            case op::count:
+                if (t.arg < slots) {
+                    copy_offsets(scratch, o, slots);
+                    count_step(scratch, t);
                     o = scratch;
                 }
                 offer(g, pc + 1, o, pos);
