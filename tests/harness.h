@@ -260,6 +260,17 @@ static HARNESS_UNUSED void test_note(const char *what)
 }
 
 /* A test that made no check has shown nothing: it fails. */
+/* A seeded generator (xorshift) for the long random runs: the same
+ * sequence from the same seed on every run and every machine. */
+static HARNESS_UNUSED unsigned seeded_random(unsigned *state)
+{
+	unsigned x = *state;
+	x ^= x << 13;
+	x ^= x >> 17;
+	x ^= x << 5;
+	return *state = x;
+}
+
 static HARNESS_UNUSED int test_end(void)
 {
 	if (h_test_dir[0] && h_test_dir_owner == getpid())

@@ -15,11 +15,7 @@ static unsigned rng_state = 0x6b8b4567;
 
 static unsigned rng(void)
 {
-	unsigned x = rng_state;
-	x ^= x << 13;
-	x ^= x >> 17;
-	x ^= x << 5;
-	return rng_state = x;
+	return seeded_random(&rng_state);
 }
 
 /* The bytes of all the heap's blocks: the memory it believes it holds. */

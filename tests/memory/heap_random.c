@@ -24,11 +24,7 @@ static unsigned rng_state = 0x2545f491;
 
 static unsigned rng(void)
 {
-	unsigned x = rng_state;
-	x ^= x << 13;
-	x ^= x >> 17;
-	x ^= x << 5;
-	return rng_state = x;
+	return seeded_random(&rng_state);
 }
 
 /* Mostly small requests, some of a few pages, a few up to 300 KiB: every
