@@ -124,7 +124,7 @@ struct machine {
             const int pc = pending[--top];
             queued[pc] = 0;
             const instruction &t = code[pc];
-            const int *o = offsets[g] + pc * slots;
+            int *o = offsets[g] + pc * slots;
             switch (t.code) {
             case op::fork:
                 offer(g, t.x, o, pos);
@@ -134,23 +134,27 @@ struct machine {
                 offer(g, t.x, o, pos);
                 break;
             case op::record:
-                if (t.arg < slots) {
-                    copy_offsets(scratch, o, slots);
-                    scratch[t.arg] = pos;
+            case op::count: {
+                // The thread's own offsets are changed for the offer and
+                // then put back: offer writes only those of pc + 1 and
+                // the best, and a copy would cost a pass over them all.
+                if (t.arg >= slots) {
+                    offer(g, pc + 1, o, pos);
+                    break;
+                }
+                int *pair = o + (t.arg & ~1);
+                const int was[2] = {pair[0], pair[1]};
+                if (t.code == op::count) {
+                    count_step(o, t);
+                } else {
+                    o[t.arg] = pos;
                     if (!(t.arg & 1))
-                        scratch[t.arg + 1] = -1;
-                    o = scratch;
+                        o[t.arg + 1] = -1;
                 }
                 offer(g, pc + 1, o, pos);
+                pair[0] = was[0], pair[1] = was[1];
                 break;
-            case op::count:
-                if (t.arg < slots) {
-                    copy_offsets(scratch, o, slots);
-                    count_step(scratch, t);
-                    o = scratch;
-                }
-                offer(g, pc + 1, o, pos);
-                break;
+            }
             case op::line_start:
                 saw_anchor = true;
                 if (at_line_start(text, pos, flags))
