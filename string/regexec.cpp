@@ -207,7 +207,7 @@ struct machine {
     {
         int now = 0;
         for (int pos = 0;; pos++) {
-            if (!found) {
+            if (!found && (pos == 0 || !g.anchored)) {
                 if (length[now] == 0 && !g.may_be_empty) {
                     // No thread alive: skip to a byte a match can start with.
                     while (text[pos] && !g.first.has(text[pos]))
@@ -233,7 +233,7 @@ struct machine {
             if (found && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (length[now] == 0 && found))
+            if (c == 0 || (length[now] == 0 && (found || g.anchored)))
                 return;
             const int next = now ^ 1;
             length[next] = 0;

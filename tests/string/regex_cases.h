@@ -99,6 +99,9 @@ static const struct match_case matches[] = {
 	{E, "^", "ab", REG_NOTBOL, "nomatch"},
 	{E, "x^", "x", 0, "nomatch"},
 	{E, "a|^b", "cab", 0, "(1,2)"},
+	{E, "^b", "ab", 0, "nomatch"},
+	{E, "^a|^b", "cb\nb", 0, "nomatch"},
+	{E | N, "^a|^b", "cb\nb", 0, "(3,4)"},
 	{E, "(^|x)a", "xa", 0, "(0,2)(0,1)"},
 	{E | N, "a$|b", "a\nb", 0, "(0,1)"},
 	/* brackets */
