@@ -81,6 +81,9 @@ struct machine {
     // is -1 when there is no such list.
     int *start_pc, *start_offsets;
     int starts;
+    // For each byte, learnt when first met: the one start that takes it
+    // (its number plus 3), none (1) or several (2); 0 when not yet known.
+    byte *taker;
     bool saw_anchor;
     int top;
     int *scratch;
@@ -196,6 +199,8 @@ struct machine {
                 start_pc[i] = listed[0][i];
                 copy_offsets(start_offsets + i * slots, offsets[0] + start_pc[i] * slots, slots);
             }
+            memset(taker, 0, 256);
+            taker[0] = 1; // no thread reads the subject's end
         }
         length[0] = 0;
         found = false;
@@ -218,14 +223,29 @@ struct machine {
                 if (starts < 0) {
                     start(now, pos);
                 } else {
-                    // Only the starts that take the byte here matter.
-                    for (int i = 0; i < starts; i++) {
+                    // Only the starts that take the byte here matter, and
+                    // of those only the ones whose next instruction, when
+                    // it reads a byte, takes the next byte: the others
+                    // would die at once.
+                    const byte c = text[pos];
+                    if (!taker[c]) {
+                        int k = 1;
+                        for (int i = 0; i < starts; i++)
+                            if (takes(code[start_pc[i]], c))
+                                k = k == 1 && i < 253 ? i + 3 : 2;
+                        taker[c] = byte(k);
+                    }
+                    const int k = taker[c];
+                    const int end = k > 2 ? k - 2 : k == 2 ? starts : 0;
+                    for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
-                        if (!takes(code[pc], text[pos]))
+                        const instruction &then = code[pc + 1];
+                        if (!takes(code[pc], c) ||
+                            ((then.code == op::byte_is || then.code == op::byte_in) && !takes(then, text[pos + 1])))
                             continue;
                         const int *t = start_offsets + i * slots;
-                        for (int k = 0; k < slots; k++)
-                            scratch[k] = t[k] < 0 ? -1 : pos;
+                        for (int j = 0; j < slots; j++)
+                            scratch[j] = t[j] < 0 ? -1 : pos;
                         offer(now, pc, scratch, pos);
                     }
                 }
@@ -294,10 +314,10 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
 
     // One block: for each generation the offsets, the marks and the list,
     // then the pending stack, the best and the scratch offsets, the list
-    // of starts, the queued flags.
+    // of starts, the queued flags, the takers of each byte.
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned ints = 2 * (n * s + 2 * n) + n + 2 * s + n + n * s;
-    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n));
+    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
     if (!block)
         return REG_ESPACE;
     machine m{};
@@ -319,6 +339,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
     m.queued = reinterpret_cast<byte *>(p);
+    m.taker = m.queued + n;
     memset(m.seen[0], 0, sizeof(int) * n);
     memset(m.seen[1], 0, sizeof(int) * n);
     memset(m.queued, 0, n);

@@ -27,6 +27,8 @@ static const struct match_case matches[] = {
 	{E, "xy*|xyz", "xyzz", 0, "(0,3)"},
 	{E, "(wee|week)(knights|night)", "weeknights", 0, "(0,10)(0,3)(3,10)"},
 	{0, "abc", "ab", 0, "nomatch"},
+	{E, "ab|ac|[a-c]d", "aaacbd", 0, "(2,4)"},
+	{E | I, "xy|zy", "xxZY", 0, "(2,4)"},
 	{E, "", "abc", 0, "(0,0)"},
 	/* subexpressions: earlier ones first and longest */
 	{E, "(a|ab)(c|bcd)(d*)", "abcd", 0, "(0,4)(0,2)(2,3)(3,4)"},
