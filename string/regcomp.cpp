@@ -584,12 +584,9 @@ bool compiler::alternation(int depth)
 }
 
 // Which bytes can begin a match, and whether a match may be empty: the
-// instructions reached from the first without reading a byte.  With
-// stop, a ^ ends a path; returns whether any path reached a byte or the
-// end.
-bool first_bytes(program &g, const byte_set *sets, int *stack, byte *seen, bool stop)
+// instructions reached from the first without reading a byte.
+void first_bytes(program &g, const byte_set *sets, int *stack, byte *seen)
 {
-    bool reached = false;
     const instruction *code = g.code();
     int top = 0;
     stack[top++] = 0;
@@ -598,13 +595,7 @@ bool first_bytes(program &g, const byte_set *sets, int *stack, byte *seen, bool 
         const instruction &t = code[stack[--top]];
         const int pc = int(&t - code);
         int next[2] = {pc + 1, -1};
-        if (t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept || t.code == op::same_as)
-            reached = true;
         switch (t.code) {
-        case op::line_start:
-            if (stop)
-                continue;
-            break;
         case op::byte_is:
             g.first.add(t.c);
             continue;
@@ -629,7 +620,6 @@ bool first_bytes(program &g, const byte_set *sets, int *stack, byte *seen, bool 
             if (n >= 0 && !seen[n])
                 seen[n] = 1, stack[top++] = n;
     }
-    return reached;
 }
 
 } // namespace
@@ -677,11 +667,8 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
             memcpy(tag + 1, k.group_tag + 1, 2 * unsigned(k.groups));
             int *stack = static_cast<int *>(scratch);
             byte *seen = reinterpret_cast<byte *>(stack + k.count);
-            // Anchored: every path to a byte or the end passes a ^.
             memset(seen, 0, unsigned(k.count));
-            g->anchored = !k.newline && !first_bytes(*g, k.sets, stack, seen, true);
-            memset(seen, 0, unsigned(k.count));
-            first_bytes(*g, k.sets, stack, seen, false);
+            first_bytes(*g, k.sets, stack, seen);
             free(scratch);
         } else {
             free(g);

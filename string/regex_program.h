@@ -60,7 +60,6 @@ struct program {
     int tags;           // offset pairs recorded, see tag()
     int last_reference; // highest back-reference, 0 when there is none
     bool may_be_empty;  // whether a match may be empty (no byte needed first)
-    bool anchored;      // whether a match can only start at the subject's start
     byte_set first;     // the bytes a nonempty match can start with
     // instruction code[count], then byte_set set[sets], then the offset
     // pair of each subexpression (0: the whole match), unsigned short

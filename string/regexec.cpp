@@ -65,6 +65,10 @@ struct machine {
     int slots;
     int flags; // regexec's, and REG_NEWLINE from regcomp
     bool any;  // whether any match will do (no offsets wanted)
+    // Whether a match can only start at the subject's start: the pattern
+    // begins with ^ (right after the record of the start), and ^ matches
+    // nowhere else without REG_NEWLINE.
+    bool anchored;
     // Two generations of threads, now and after the next byte: the
     // offsets of each instruction's thread, the place (plus one) where an
     // instruction last took a thread, the consuming instructions that did.
@@ -212,7 +216,7 @@ struct machine {
     {
         int now = 0;
         for (int pos = 0;; pos++) {
-            if (!found && (pos == 0 || !g.anchored)) {
+            if (!found && (pos == 0 || !anchored)) {
                 if (length[now] == 0 && !g.may_be_empty) {
                     // No thread alive: skip to a byte a match can start with.
                     while (text[pos] && !g.first.has(text[pos]))
@@ -253,7 +257,7 @@ struct machine {
             if (found && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (length[now] == 0 && (found || g.anchored)))
+            if (c == 0 || (length[now] == 0 && (found || anchored)))
                 return;
             const int next = now ^ 1;
             length[next] = 0;
@@ -327,6 +331,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     m.slots = slots;
     m.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
     m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
+    m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
     int *p = block;
     for (int i = 0; i < 2; i++) {
         m.offsets[i] = p, p += n * s;
