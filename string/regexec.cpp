@@ -259,6 +259,8 @@ struct machine {
             const byte c = text[pos];
             if (c == 0 || (length[now] == 0 && (found || anchored)))
                 return;
+            if (length[now] == 0)
+                continue; // no thread to step
             const int next = now ^ 1;
             length[next] = 0;
             for (int i = 0; i < length[now]; i++) {
