@@ -14,11 +14,15 @@ extern "C" unsigned long regex_steps;
 
 namespace regex {
 
-// Copies n offsets: a word at a time, where memcpy goes by bytes.
+// Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,
+// in the form that compiles to an update-form load, store and counted
+// branch a word.
 inline void copy_offsets(int *to, const int *from, int n)
 {
-    for (int i = 0; i < n; i++)
-        to[i] = from[i];
+    to--, from--;
+    do
+        *++to = *++from;
+    while (--n);
 }
 
 // What a count instruction does to the offsets o: its pair holds the

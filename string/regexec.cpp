@@ -65,6 +65,10 @@ struct machine {
     int slots;
     int flags; // regexec's, and REG_NEWLINE from regcomp
     bool any;  // whether any match will do (no offsets wanted)
+    // Whether a match can only start at the subject's start: the pattern
+    // begins with ^ (right after the record of the start), and ^ matches
+    // nowhere else without REG_NEWLINE.
+    bool anchored;
     // Two generations of threads, now and after the next byte: the
     // offsets of each instruction's thread, the place (plus one) where an
     // instruction last took a thread, the consuming instructions that did.
@@ -81,6 +85,9 @@ struct machine {
     // is -1 when there is no such list.
     int *start_pc, *start_offsets;
     int starts;
+    // For each byte, learnt when first met: the one start that takes it
+    // (its number plus 3), none (1) or several (2); 0 when not yet known.
+    byte *taker;
     bool saw_anchor;
     int top;
     int *scratch;
@@ -124,7 +131,7 @@ struct machine {
             const int pc = pending[--top];
             queued[pc] = 0;
             const instruction &t = code[pc];
-            const int *o = offsets[g] + pc * slots;
+            int *o = offsets[g] + pc * slots;
             switch (t.code) {
             case op::fork:
                 offer(g, t.x, o, pos);
@@ -134,23 +141,27 @@ struct machine {
                 offer(g, t.x, o, pos);
                 break;
             case op::record:
-                if (t.arg < slots) {
-                    copy_offsets(scratch, o, slots);
-                    scratch[t.arg] = pos;
+            case op::count: {
+                // The thread's own offsets are changed for the offer and
+                // then put back: offer writes only those of pc + 1 and
+                // the best, and a copy would cost a pass over them all.
+                if (t.arg >= slots) {
+                    offer(g, pc + 1, o, pos);
+                    break;
+                }
+                int *pair = o + (t.arg & ~1);
+                const int was[2] = {pair[0], pair[1]};
+                if (t.code == op::count) {
+                    count_step(o, t);
+                } else {
+                    o[t.arg] = pos;
                     if (!(t.arg & 1))
-                        scratch[t.arg + 1] = -1;
-                    o = scratch;
+                        o[t.arg + 1] = -1;
                 }
                 offer(g, pc + 1, o, pos);
+                pair[0] = was[0], pair[1] = was[1];
                 break;
-            case op::count:
-                if (t.arg < slots) {
-                    copy_offsets(scratch, o, slots);
-                    count_step(scratch, t);
-                    o = scratch;
-                }
-                offer(g, pc + 1, o, pos);
-                break;
+            }
             case op::line_start:
                 saw_anchor = true;
                 if (at_line_start(text, pos, flags))
@@ -192,6 +203,8 @@ struct machine {
                 start_pc[i] = listed[0][i];
                 copy_offsets(start_offsets + i * slots, offsets[0] + start_pc[i] * slots, slots);
             }
+            memset(taker, 0, 256);
+            taker[0] = 1; // no thread reads the subject's end
         }
         length[0] = 0;
         found = false;
@@ -203,7 +216,7 @@ struct machine {
     {
         int now = 0;
         for (int pos = 0;; pos++) {
-            if (!found) {
+            if (!found && (pos == 0 || !anchored)) {
                 if (length[now] == 0 && !g.may_be_empty) {
                     // No thread alive: skip to a byte a match can start with.
                     while (text[pos] && !g.first.has(text[pos]))
@@ -214,14 +227,29 @@ struct machine {
                 if (starts < 0) {
                     start(now, pos);
                 } else {
-                    // Only the starts that take the byte here matter.
-                    for (int i = 0; i < starts; i++) {
+                    // Only the starts that take the byte here matter, and
+                    // of those only the ones whose next instruction, when
+                    // it reads a byte, takes the next byte: the others
+                    // would die at once.
+                    const byte c = text[pos];
+                    if (!taker[c]) {
+                        int k = 1;
+                        for (int i = 0; i < starts; i++)
+                            if (takes(code[start_pc[i]], c))
+                                k = k == 1 && i < 253 ? i + 3 : 2;
+                        taker[c] = byte(k);
+                    }
+                    const int k = taker[c];
+                    const int end = k > 2 ? k - 2 : k == 2 ? starts : 0;
+                    for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
-                        if (!takes(code[pc], text[pos]))
+                        const instruction &then = code[pc + 1];
+                        if (!takes(code[pc], c) ||
+                            ((then.code == op::byte_is || then.code == op::byte_in) && !takes(then, text[pos + 1])))
                             continue;
                         const int *t = start_offsets + i * slots;
-                        for (int k = 0; k < slots; k++)
-                            scratch[k] = t[k] < 0 ? -1 : pos;
+                        for (int j = 0; j < slots; j++)
+                            scratch[j] = t[j] < 0 ? -1 : pos;
                         offer(now, pc, scratch, pos);
                     }
                 }
@@ -229,8 +257,10 @@ struct machine {
             if (found && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (length[now] == 0 && found))
+            if (c == 0 || (length[now] == 0 && (found || anchored)))
                 return;
+            if (length[now] == 0)
+                continue; // no thread to step
             const int next = now ^ 1;
             length[next] = 0;
             for (int i = 0; i < length[now]; i++) {
@@ -290,10 +320,10 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
 
     // One block: for each generation the offsets, the marks and the list,
     // then the pending stack, the best and the scratch offsets, the list
-    // of starts, the queued flags.
+    // of starts, the queued flags, the takers of each byte.
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned ints = 2 * (n * s + 2 * n) + n + 2 * s + n + n * s;
-    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n));
+    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
     if (!block)
         return REG_ESPACE;
     machine m{};
@@ -303,6 +333,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     m.slots = slots;
     m.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
     m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
+    m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
     int *p = block;
     for (int i = 0; i < 2; i++) {
         m.offsets[i] = p, p += n * s;
@@ -315,6 +346,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
     m.queued = reinterpret_cast<byte *>(p);
+    m.taker = m.queued + n;
     memset(m.seen[0], 0, sizeof(int) * n);
     memset(m.seen[1], 0, sizeof(int) * n);
     memset(m.queued, 0, n);

@@ -27,6 +27,8 @@ static const struct match_case matches[] = {
 	{E, "xy*|xyz", "xyzz", 0, "(0,3)"},
 	{E, "(wee|week)(knights|night)", "weeknights", 0, "(0,10)(0,3)(3,10)"},
 	{0, "abc", "ab", 0, "nomatch"},
+	{E, "ab|ac|[a-c]d", "aaacbd", 0, "(2,4)"},
+	{E | I, "xy|zy", "xxZY", 0, "(2,4)"},
 	{E, "", "abc", 0, "(0,0)"},
 	/* subexpressions: earlier ones first and longest */
 	{E, "(a|ab)(c|bcd)(d*)", "abcd", 0, "(0,4)(0,2)(2,3)(3,4)"},
@@ -99,6 +101,9 @@ static const struct match_case matches[] = {
 	{E, "^", "ab", REG_NOTBOL, "nomatch"},
 	{E, "x^", "x", 0, "nomatch"},
 	{E, "a|^b", "cab", 0, "(1,2)"},
+	{E, "^b", "ab", 0, "nomatch"},
+	{E, "^a|^b", "cb\nb", 0, "nomatch"},
+	{E | N, "^a|^b", "cb\nb", 0, "(3,4)"},
 	{E, "(^|x)a", "xa", 0, "(0,2)(0,1)"},
 	{E | N, "a$|b", "a\nb", 0, "(0,1)"},
 	/* brackets */
