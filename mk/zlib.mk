@@ -53,9 +53,9 @@ $(ZLIB_HEADERS): $(LIB)/include/%: $(ZLIB)/unpacked
 
 # zlib's own test programs, built from the same source the way a user
 # builds a program (tinyrt-cc -O2) and run by tests/zlib/programs.sh.
-# What a program needs beyond the library comes from a shim forced into
-# its build, which says why: minigzip and zpipe ask ferror and feof about
-# their input streams; infcover asserts that malloc(0) gives a pointer,
+# example, minigzip and zpipe need nothing beyond the library (minigzip
+# and zpipe ask the library's own ferror and feof).  infcover asserts that
+# malloc(0) gives a pointer, which a shim forced into its build says why,
 # and calls zlib's internal inflate_table (not exported), so it gets its
 # own copy of inftrees.c and zlib's private headers.
 ZLIB_PROGRAMS := $(addprefix $(ZLIB)/programs/,example minigzip zpipe infcover)
@@ -63,12 +63,10 @@ $(ZLIB)/programs/example: ZLIB_PROGRAM := test/example.c
 $(ZLIB)/programs/minigzip: ZLIB_PROGRAM := test/minigzip.c
 $(ZLIB)/programs/zpipe: ZLIB_PROGRAM := examples/zpipe.c
 $(ZLIB)/programs/infcover: ZLIB_PROGRAM := test/infcover.c
-$(ZLIB)/programs/minigzip $(ZLIB)/programs/zpipe: ZLIB_SHIM := -include tests/zlib/stream_flags.h
 $(ZLIB)/programs/infcover: ZLIB_SHIM := -include tests/zlib/malloc_zero.h -I $(ZLIB_SRC) \
 	$(ZLIB_SRC)/inftrees.c
 
-$(ZLIB_PROGRAMS): $(ZLIB)/programs/%: $(ZLIB)/unpacked $(CC_T) tests/zlib/stream_flags.h \
-	tests/zlib/malloc_zero.h | toolchain
+$(ZLIB_PROGRAMS): $(ZLIB)/programs/%: $(ZLIB)/unpacked $(CC_T) tests/zlib/malloc_zero.h | toolchain
 	@mkdir -p $(@D)
 	@echo "  CC   $(ZLIB_SRC)/$(ZLIB_PROGRAM)"
 	@$(CC_T) -O2 -o $@ $(ZLIB_SRC)/$(ZLIB_PROGRAM) $(ZLIB_SHIM)

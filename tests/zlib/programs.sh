@@ -41,7 +41,7 @@ out=$(printf 'not deflate data' | "$run" "$bin/zpipe" -d 2>&1 >/dev/null); st=$?
 	fail "zpipe -d of junk ended with $st and said: $out"
 
 # A read error (standard input is a folder) is told from the end of the
-# file: both programs see ferror through their shim and give up.
+# file: both programs see it through the library's ferror and give up.
 out=$("$run" "$bin/zpipe" <"$tmp" 2>&1 >/dev/null); st=$?
 [ $st != 0 ] && [ "$out" = "zpipe: error reading stdin" ] || fail "zpipe of a folder ended with $st and said: $out"
 out=$("$run" "$bin/minigzip" <"$tmp" 2>&1 >/dev/null); st=$?
