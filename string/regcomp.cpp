@@ -39,6 +39,26 @@ constexpr class_name class_names[] = {
     {"xdigit", class_xdigit},
 };
 
+// The bytes of a class name, or nullptr when there is none of that name.
+const class_name *find_class(const byte *name, size_t n)
+{
+    if (n < sizeof class_names[0].name)
+        for (const class_name &c : class_names)
+            if (!memcmp(c.name, name, n) && !c.name[n])
+                return &c;
+    return nullptr;
+}
+
+// The closing "X]" of a bracket's "[X" element (X one of : = .), searched
+// from `from`, or nullptr when the pattern ends first.
+const byte *element_end(const byte *from, byte kind)
+{
+    for (; *from; from++)
+        if (from[0] == kind && from[1] == ']')
+            return from;
+    return nullptr;
+}
+
 struct compiler {
     const byte *p;
     bool extended, icase, newline;
@@ -47,164 +67,241 @@ struct compiler {
     int count, capacity;
     byte_set *sets;
     int set_count, set_capacity;
+    unsigned short *group_tag; // each subexpression's pair
+    int group_capacity;
     int any_set;     // the set of ".", once made
     int groups;      // opened so far
     int tags;        // offset pairs: the whole match, the subexpressions, the repetitions
-    unsigned short *group_tag; // each subexpression's pair
-    int group_capacity;
     unsigned closed; // groups 1 to 9 that have closed
     int last_reference;
 
-    bool fail(int e)
+    // Out of line: a call is smaller than the test and store at each of
+    // the many places that fail.
+    __attribute__((noinline)) bool fail(int e)
     {
         if (!error)
             error = e;
         return false;
     }
 
-    // Room for n more instructions.
-    bool reserve(int n)
-    {
-        if (count + n > max_instructions)
-            return fail(REG_ESPACE);
-        if (count + n <= capacity)
-            return true;
-        int c = capacity * 2;
-        if (c < count + n)
-            c = count + n + 16;
-        if (c > max_instructions)
-            c = max_instructions;
-        void *q = realloc(code, sizeof(instruction) * unsigned(c));
-        if (!q)
-            return fail(REG_ESPACE);
-        code = static_cast<instruction *>(q);
-        capacity = c;
-        return true;
-    }
+    void *grow(void *block, int &room, int needed, unsigned size, int limit);
+    bool reserve(int n);
+    bool insert(int at, op o, unsigned arg = 0, byte c = 0);
+    bool emit(op o, unsigned arg = 0, byte c = 0) { return insert(count, o, arg, c); }
+    bool insert_jump(int at, op o, int x, int y);
+    bool copy(int from, int to);
+    bool emit_set(const byte_set &set);
+    bool emit_list(byte_set &set, bool negated);
+    bool emit_byte(byte c);
+    bool emit_any();
 
-    void emit(op o, int x = 0, int y = 0, unsigned arg = 0, byte c = 0)
+    // The operator character that comes next, written alone in an
+    // extended expression and after a backslash in a basic one, or 0.
+    byte special() const { return extended ? p[0] : p[0] == '\\' ? p[1] : 0; }
+    // Moves past the operator c when it comes next.
+    bool take(byte c)
     {
-        code[count++] = instruction{o, c, static_cast<unsigned short>(arg), x, y};
-    }
-
-    bool emit_one(op o, int x = 0, int y = 0, unsigned arg = 0, byte c = 0)
-    {
-        if (!reserve(1))
+        if (special() != c)
             return false;
-        emit(o, x, y, arg, c);
+        p += extended ? 1 : 2;
         return true;
     }
-
-    // Moves the code from `from` on up by n places, to be filled in.
-    bool open_gap(int from, int n)
+    // Whether the branch being read ends here: at the end, a "|", or the
+    // ")" of an open group.
+    bool branch_ends(int depth) const
     {
-        if (!reserve(n))
-            return false;
-        for (int i = count - 1; i >= from; i--) {
-            instruction t = code[i];
-            if (t.code == op::fork || t.code == op::jump)
-                t.x += n, t.y += n;
-            code[i + n] = t;
-        }
-        count += n;
-        return true;
+        const byte c = special();
+        return !*p || c == '|' || (depth > 0 && c == ')');
     }
-
-    // Appends a copy of the code from..to.
-    bool copy(int from, int to)
-    {
-        const int n = to - from, shift = count - from;
-        if (!reserve(n))
-            return false;
-        for (int i = from; i < to; i++) {
-            instruction t = code[i];
-            if (t.code == op::fork || t.code == op::jump)
-                t.x += shift, t.y += shift;
-            code[count++] = t;
-        }
-        return true;
-    }
-
-    int new_set()
-    {
-        if (set_count == set_capacity) {
-            if (set_count == 0xffff)
-                return fail(REG_ESPACE), -1;
-            const int c = set_capacity * 2 + 4;
-            void *q = realloc(sets, sizeof(byte_set) * unsigned(c));
-            if (!q)
-                return fail(REG_ESPACE), -1;
-            sets = static_cast<byte_set *>(q);
-            set_capacity = c;
-        }
-        sets[set_count] = byte_set{};
-        return set_count++;
-    }
-
-    bool emit_byte(byte c)
-    {
-        const int other = c ^ 0x20;
-        if (icase && fold_upper(c) != tolower(c)) {
-            const int s = new_set();
-            if (s < 0)
-                return false;
-            sets[s].add(c);
-            sets[s].add(byte(other));
-            return emit_one(op::byte_in, 0, 0, unsigned(s));
-        }
-        return emit_one(op::byte_is, 0, 0, 0, c);
-    }
-
-    bool emit_any()
-    {
-        if (any_set < 0) {
-            any_set = new_set();
-            if (any_set < 0)
-                return false;
-            for (int c = 1; c < 256; c++)
-                if (!(newline && c == '\n'))
-                    sets[any_set].add(byte(c));
-        }
-        return emit_one(op::byte_in, 0, 0, unsigned(any_set));
-    }
+    byte operator_next() const;
+    int number();
 
     bool group(int depth);
     bool open_repetition(int start, int first_tag);
     bool close_repetition(int start, int first_tag);
+    int bracket_character();
+    bool add_class(byte_set &set);
     bool bracket();
     bool interval(int &low, int &high);
     bool repeat(int start, int low, int high);
+    bool repetitions(int start, int first_tag);
     bool alternation(int depth);
     bool branch(int depth);
+    bool escape(int depth);
     bool atom(int depth, bool first);
 };
 
+// The block of a growing array with room for `needed` items of `size`
+// bytes: the same block while it has room, else a larger one.  More than
+// `limit` items, or no memory, is REG_ESPACE (and nullptr, the old block
+// left as it was).
+void *compiler::grow(void *block, int &room, int needed, unsigned size, int limit)
+{
+    if (needed > limit)
+        return fail(REG_ESPACE), nullptr;
+    if (needed <= room)
+        return block;
+    int c = room * 2 + 16;
+    if (c < needed)
+        c = needed + 16;
+    if (c > limit)
+        c = limit;
+    void *q = realloc(block, size * unsigned(c));
+    if (!q)
+        return fail(REG_ESPACE), nullptr;
+    room = c;
+    return q;
+}
+
+// Room for n more instructions.
+bool compiler::reserve(int n)
+{
+    if (count + n <= capacity)
+        return true;
+    void *q = grow(code, capacity, count + n, sizeof *code, max_instructions);
+    if (!q)
+        return false;
+    code = static_cast<instruction *>(q);
+    return true;
+}
+
+// Puts an instruction at `at`, moving the code from there on up by one
+// place (nothing to move when at is count): every instruction the parser
+// makes is written here.
+bool compiler::insert(int at, op o, unsigned arg, byte c)
+{
+    if (!reserve(1))
+        return false;
+    for (int i = count++; i > at; i--) {
+        instruction t = code[i - 1];
+        if (t.code == op::fork || t.code == op::jump)
+            t.x++, t.y++;
+        code[i] = t;
+    }
+    code[at] = instruction{o, c, static_cast<unsigned short>(arg), 0, 0};
+    return true;
+}
+
+// A fork or a jump put at `at`, with its targets.
+bool compiler::insert_jump(int at, op o, int x, int y)
+{
+    if (!insert(at, o))
+        return false;
+    code[at].x = x;
+    code[at].y = y;
+    return true;
+}
+
+// Appends a copy of the code from..to.
+bool compiler::copy(int from, int to)
+{
+    const int n = to - from, shift = count - from;
+    if (!reserve(n))
+        return false;
+    for (int i = from; i < to; i++) {
+        instruction t = code[i];
+        if (t.code == op::fork || t.code == op::jump)
+            t.x += shift, t.y += shift;
+        code[count++] = t;
+    }
+    return true;
+}
+
+// A byte of the set, which becomes the program's next.
+bool compiler::emit_set(const byte_set &set)
+{
+    void *q = grow(sets, set_capacity, set_count + 1, sizeof *sets, 0xffff);
+    if (!q)
+        return false;
+    sets = static_cast<byte_set *>(q);
+    sets[set_count] = set;
+    return emit(op::byte_in, unsigned(set_count++));
+}
+
+// A byte of a bracket's list, or of none in it when negated: both cases
+// of a letter under REG_ICASE, never the terminator, and no newline in a
+// negated list under REG_NEWLINE.
+bool compiler::emit_list(byte_set &set, bool negated)
+{
+    if (icase)
+        for (int x = 1; x < 256; x++)
+            if (set.has(byte(x)))
+                set.add(byte(fold_upper(x))), set.add(byte(tolower(x)));
+    if (negated)
+        for (byte &b : set.bits)
+            b = byte(~b);
+    set.bits[0] &= byte(~1u);
+    if (negated && newline)
+        set.bits['\n' >> 3] &= byte(~(1u << ('\n' & 7)));
+    return emit_set(set);
+}
+
+bool compiler::emit_byte(byte c)
+{
+    if (icase && fold_upper(c) != tolower(c)) {
+        byte_set set{};
+        set.add(c);
+        set.add(byte(c ^ 0x20));
+        return emit_set(set);
+    }
+    return emit(op::byte_is, 0, c);
+}
+
+// ".": the set of no byte, negated, made once.
+bool compiler::emit_any()
+{
+    if (any_set >= 0)
+        return emit(op::byte_in, unsigned(any_set));
+    any_set = set_count;
+    byte_set none{};
+    return emit_list(none, true);
+}
+
 // One end of a range, or a single character: a byte, or a collating
 // symbol [.c.] of one byte.  Returns -1 on an error.
-int bracket_character(compiler &k)
+int compiler::bracket_character()
 {
-    if (k.p[0] == '[' && k.p[1] == '.') {
-        const byte *q = k.p + 2;
+    if (p[0] == '[' && p[1] == '.') {
+        const byte *q = p + 2;
         if (q[0] == 0)
-            return k.fail(REG_EBRACK), -1;
-        const byte *end = q + 1;
-        while (*end && !(end[0] == '.' && end[1] == ']'))
-            end++;
-        if (!*end)
-            return k.fail(REG_EBRACK), -1;
+            return fail(REG_EBRACK), -1;
+        const byte *end = element_end(q + 1, '.');
+        if (!end)
+            return fail(REG_EBRACK), -1;
         if (end != q + 1)
-            return k.fail(REG_ECOLLATE), -1;
-        k.p = end + 2;
+            return fail(REG_ECOLLATE), -1;
+        p = end + 2;
         return q[0];
     }
-    return *k.p++;
+    return *p++;
+}
+
+// A class [:name:] or an equivalence class [=c=], added to the set.
+bool compiler::add_class(byte_set &set)
+{
+    const byte kind = p[1];
+    const byte *name = p + 2, *end = element_end(name, kind);
+    if (!end)
+        return fail(REG_EBRACK);
+    p = end + 2;
+    if (kind == '=') {
+        // In one fixed character set, the character alone.
+        if (end != name + 1)
+            return fail(REG_ECOLLATE);
+        set.add(*name);
+        return true;
+    }
+    const class_name *c = find_class(name, size_t(end - name));
+    if (!c)
+        return fail(REG_ECTYPE);
+    for (int x = 1; x < 256; x++)
+        if (c->mask ? char_class(x) & c->mask : isblank(x))
+            set.add(byte(x));
+    return true;
 }
 
 bool compiler::bracket()
 {
-    const int s = new_set();
-    if (s < 0)
-        return false;
     byte_set set{};
     const bool negated = *p == '^';
     if (negated)
@@ -215,38 +312,16 @@ bool compiler::bracket()
             return fail(REG_EBRACK);
         if (c == ']' && !first) {
             p++;
-            break;
+            return emit_list(set, negated);
         }
         if (c == '[' && (p[1] == ':' || p[1] == '=')) {
-            const byte kind = p[1];
-            const byte *name = p + 2, *end = name;
-            while (*end && !(end[0] == kind && end[1] == ']'))
-                end++;
-            if (!*end)
-                return fail(REG_EBRACK);
-            p = end + 2;
-            if (kind == '=') {
-                // An equivalence class: in one fixed character set, the
-                // character alone.
-                if (end - name != 1)
-                    return fail(REG_ECOLLATE);
-                set.add(*name);
-            } else {
-                const class_name *found = nullptr;
-                for (const class_name &n : class_names)
-                    if (size_t(end - name) == strlen(n.name) && !memcmp(name, n.name, size_t(end - name)))
-                        found = &n;
-                if (!found)
-                    return fail(REG_ECTYPE);
-                for (int x = 1; x < 256; x++)
-                    if (found->mask ? char_class(x) & found->mask : isblank(x))
-                        set.add(byte(x));
-            }
+            if (!add_class(set))
+                return false;
             if (*p == '-' && p[1] != ']')
                 return fail(REG_ERANGE);
             continue;
         }
-        const int low = bracket_character(*this);
+        const int low = bracket_character();
         if (low < 0)
             return false;
         int high = low;
@@ -254,7 +329,7 @@ bool compiler::bracket()
             p++;
             if (p[0] == '[' && (p[1] == ':' || p[1] == '='))
                 return fail(REG_ERANGE);
-            high = bracket_character(*this);
+            high = bracket_character();
             if (high < 0)
                 return false;
             if (high < low)
@@ -263,48 +338,33 @@ bool compiler::bracket()
         for (int x = low; x <= high; x++)
             set.add(byte(x));
     }
-    if (icase)
-        for (int x = 1; x < 256; x++)
-            if (set.has(byte(x)))
-                set.add(byte(fold_upper(x))), set.add(byte(tolower(x)));
-    if (negated)
-        for (int i = 0; i < 32; i++)
-            set.bits[i] = byte(~set.bits[i]);
-    set.bits[0] &= byte(~1u); // the terminator is never matched
-    if (negated && newline)
-        set.bits['\n' >> 3] &= byte(~(1u << ('\n' & 7)));
-    sets[s] = set;
-    return emit_one(op::byte_in, 0, 0, unsigned(s));
+}
+
+// A decimal number (kept from growing once past RE_DUP_MAX), or -1 when
+// no digit comes next.
+int compiler::number()
+{
+    int n = -1;
+    for (; unsigned(*p - '0') <= 9; p++)
+        n = n < 0 ? *p - '0' : n <= RE_DUP_MAX ? n * 10 + (*p - '0') : n;
+    return n;
 }
 
 // The bounds of an interval, after its opening brace; p is left past the
 // closing one.  high is -1 for no upper bound.
 bool compiler::interval(int &low, int &high)
 {
-    auto number = [this](int &n) {
-        if (!isdigit(*p))
-            return false;
-        n = 0;
-        while (isdigit(*p)) {
-            if (n <= RE_DUP_MAX)
-                n = n * 10 + (*p - '0');
-            p++;
-        }
-        return true;
-    };
+    low = number();
     // {,n} is {0,n}, as Linux has it.
-    bool valid = number(low) || *p == ',';
+    const bool valid = low >= 0 || *p == ',';
+    high = low;
     if (*p == ',') {
         if (low < 0)
             low = 0;
         p++;
-        if (!number(high))
-            high = -1;
-    } else {
-        high = low;
+        high = number();
     }
-    if (valid && (extended ? *p == '}' : p[0] == '\\' && p[1] == '}')) {
-        p += extended ? 1 : 2;
+    if (valid && take('}')) {
         if (low > RE_DUP_MAX || high > RE_DUP_MAX || (high >= 0 && high < low))
             return fail(REG_BADBR);
         return true;
@@ -312,7 +372,7 @@ bool compiler::interval(int &low, int &high)
     // A brace that does not close is unmatched; one that closes holds
     // something other than bounds.
     for (; *p; p++)
-        if (extended ? *p == '}' : p[0] == '\\' && p[1] == '}')
+        if (special() == '}')
             return fail(REG_BADBR);
     return fail(REG_EBRACE);
 }
@@ -329,12 +389,11 @@ bool compiler::repeat(int start, int low, int high)
     }
     int atom = start; // where the atom's own code stands
     if (low == 0) {
-        if (!open_gap(start, 1))
+        if (!insert_jump(start, op::fork, start + 1, -1))
             return false;
         atom = start + 1;
-        code[start] = instruction{op::fork, 0, 0, start + 1, -1};
         if (high < 0) {
-            if (!emit_one(op::jump, start))
+            if (!insert_jump(count, op::jump, start, 0))
                 return false;
             code[start].y = count;
             return true;
@@ -345,18 +404,48 @@ bool compiler::repeat(int start, int low, int high)
         if (!copy(atom, atom + length))
             return false;
     if (high < 0)
-        return emit_one(op::fork, count - length, count + 1);
-    for (; placed < high; placed++) {
-        if (!reserve(1))
+        return insert_jump(count, op::fork, count - length, count + 1);
+    for (; placed < high; placed++)
+        if (!insert_jump(count, op::fork, count + 1, -1) || !copy(atom, atom + length))
             return false;
-        emit(op::fork, count + 1, -1);
-        if (!copy(atom, atom + length))
-            return false;
-    }
     for (int i = start; i < count; i++)
         if (code[i].code == op::fork && code[i].y == -1)
             code[i].y = count;
     return true;
+}
+
+// The repetition operator next, as its character (* + ? or {), or 0.  A
+// basic expression writes all but the star after a backslash.
+byte compiler::operator_next() const
+{
+    if (*p == '*')
+        return '*';
+    const byte c = special();
+    return c == '+' || c == '?' || c == '{' ? c : 0;
+}
+
+// The operators after the atom whose code begins at start.  In a basic
+// expression only a star and \{ \} (and \+ \? as Linux has them), and no
+// star or interval after another operator.
+bool compiler::repetitions(int start, int first_tag)
+{
+    // Nothing repeats an anchor of an extended expression.
+    const bool anchor = extended && count == start + 1 &&
+                        (code[start].code == op::line_start || code[start].code == op::line_end);
+    for (bool repeated = false;; repeated = true) {
+        const byte o = operator_next();
+        if (!o)
+            return true;
+        if (anchor || (!extended && repeated && (o == '*' || o == '{')))
+            return fail(REG_BADRPT);
+        p += o == '*' || extended ? 1 : 2;
+        int low = o == '+', high = o == '?' ? 1 : -1;
+        if (o == '{' && !interval(low, high))
+            return false;
+        if (!open_repetition(start, first_tag) || !repeat(start, low, high) ||
+            !close_repetition(start, first_tag))
+            return false;
+    }
 }
 
 // A branch: atoms, each with the operators that follow it, up to a "|",
@@ -364,100 +453,27 @@ bool compiler::repeat(int start, int low, int high)
 bool compiler::branch(int depth)
 {
     bool anchor = !extended; // whether a "^" here is an anchor
-    for (bool first = true;;) {
-        const byte c = p[0];
-        if (c == 0)
-            return true;
-        if (extended ? c == '|' || (c == ')' && depth > 0)
-                     : c == '\\' && (p[1] == '|' || (p[1] == ')' && depth > 0)))
-            return true;
+    for (bool first = true; !branch_ends(depth);) {
         // In a basic expression a star right after a leading anchor is
         // a star.
-        if (anchor && c == '^') {
+        if (anchor && *p == '^') {
             p++;
             anchor = false;
-            if (!emit_one(op::line_start))
+            if (!emit(op::line_start))
                 return false;
             continue;
         }
         const int start = count, first_tag = tags;
-        if (!atom(depth, first))
+        if (!atom(depth, first) || !repetitions(start, first_tag))
             return false;
         first = anchor = false;
-        // Operators after the atom.  In a basic expression only a star
-        // and \{ \} (and \+ \? as Linux has them), and only one.
-        for (int repeats = 0;; repeats++) {
-            int low, high;
-            const bool operator_next = *p == '*' || (extended ? *p == '+' || *p == '?' || *p == '{'
-                                                              : p[0] == '\\' && (p[1] == '{' || p[1] == '+' || p[1] == '?'));
-            // Nothing repeats an anchor of an extended expression, and no
-            // star or interval a repetition in a basic one.
-            const op o = code[start].code;
-            if (operator_next && ((extended && count == start + 1 && (o == op::line_start || o == op::line_end)) ||
-                                  (!extended && repeats && (*p == '*' || p[1] == '{'))))
-                return fail(REG_BADRPT);
-            if (*p == '*') {
-                p++, low = 0, high = -1;
-            } else if (extended && *p == '+') {
-                p++, low = 1, high = -1;
-            } else if (extended && *p == '?') {
-                p++, low = 0, high = 1;
-            } else if (!extended && p[0] == '\\' && (p[1] == '+' || p[1] == '?')) {
-                low = p[1] == '+', high = p[1] == '+' ? -1 : 1;
-                p += 2;
-            } else if (extended ? *p == '{' : p[0] == '\\' && p[1] == '{') {
-                p += extended ? 1 : 2;
-                low = -1;
-                if (!interval(low, high))
-                    return false;
-            } else {
-                break;
-            }
-            if (!open_repetition(start, first_tag) || !repeat(start, low, high) ||
-                !close_repetition(start, first_tag))
-                return false;
-        }
     }
+    return true;
 }
 
-bool compiler::atom(int depth, bool first)
+// A backslash and what it escapes.
+bool compiler::escape(int depth)
 {
-    const byte c = *p++;
-    switch (c) {
-    case '.':
-        return emit_any();
-    case '[':
-        return bracket();
-    case '\\':
-        break;
-    case '(':
-        if (extended)
-            return group(depth);
-        return emit_byte(c);
-    case '+':
-    case '?':
-    case '{':
-        if (extended)
-            return fail(REG_BADRPT);
-        return emit_byte(c);
-    case '*':
-        // A basic expression's star is literal where it repeats nothing.
-        if (extended || !first)
-            return fail(REG_BADRPT);
-        return emit_byte(c);
-    case '^':
-        if (extended)
-            return emit_one(op::line_start);
-        return emit_byte(c);
-    case '$':
-        // In a basic expression an anchor only at the end of the branch.
-        if (extended || p[0] == 0 || (p[0] == '\\' && (p[1] == '|' || (p[1] == ')' && depth > 0))))
-            return emit_one(op::line_end);
-        return emit_byte(c);
-    default:
-        return emit_byte(c);
-    }
-    // A backslash and what it escapes.
     const byte e = *p++;
     if (e == 0)
         return fail(REG_EESCAPE);
@@ -467,7 +483,7 @@ bool compiler::atom(int depth, bool first)
             return fail(REG_ESUBREG);
         if (n > last_reference)
             last_reference = n;
-        return emit_one(op::same_as, 0, 0, unsigned(n));
+        return emit(op::same_as, unsigned(n));
     }
     if (!extended) {
         if (e == '(')
@@ -480,30 +496,63 @@ bool compiler::atom(int depth, bool first)
     return emit_byte(e);
 }
 
+bool compiler::atom(int depth, bool first)
+{
+    const byte c = *p++;
+    switch (c) {
+    case '.':
+        return emit_any();
+    case '[':
+        return bracket();
+    case '\\':
+        return escape(depth);
+    case '(':
+        if (extended)
+            return group(depth);
+        break;
+    case '+':
+    case '?':
+    case '{':
+        if (extended)
+            return fail(REG_BADRPT);
+        break;
+    case '*':
+        // A basic expression's star is literal where it repeats nothing.
+        if (extended || !first)
+            return fail(REG_BADRPT);
+        break;
+    case '^':
+        if (extended)
+            return emit(op::line_start);
+        break;
+    case '$':
+        // In a basic expression an anchor only at the end of the branch.
+        if (extended || branch_ends(depth))
+            return emit(op::line_end);
+        break;
+    }
+    return emit_byte(c);
+}
+
 // A parenthesised subexpression, after its opening parenthesis.
 bool compiler::group(int depth)
 {
     if (depth >= max_depth || groups >= max_groups)
         return fail(REG_ESPACE);
     const int g = ++groups;
-    if (g >= group_capacity) {
-        const int c = group_capacity * 2 + 16;
-        void *q = realloc(group_tag, sizeof(unsigned short) * unsigned(c));
-        if (!q)
-            return fail(REG_ESPACE);
-        group_tag = static_cast<unsigned short *>(q);
-        group_capacity = c;
-    }
+    void *q = grow(group_tag, group_capacity, g + 1, sizeof *group_tag, max_groups + 1);
+    if (!q)
+        return false;
+    group_tag = static_cast<unsigned short *>(q);
     const int t = tags++;
     group_tag[g] = static_cast<unsigned short>(t);
-    if (!emit_one(op::record, 0, 0, unsigned(2 * t)) || !alternation(depth + 1))
+    if (!emit(op::record, unsigned(2 * t)) || !alternation(depth + 1))
         return false;
-    if (extended ? *p != ')' : !(p[0] == '\\' && p[1] == ')'))
+    if (!take(')'))
         return fail(REG_EPAREN);
-    p += extended ? 1 : 2;
     if (g < 10)
         closed |= 1u << g;
-    return emit_one(op::record, 0, 0, unsigned(2 * group_tag[g] + 1));
+    return emit(op::record, unsigned(2 * group_tag[g] + 1));
 }
 
 // A repetition has two offset pairs of its own, numbered before the pairs
@@ -512,8 +561,9 @@ bool compiler::group(int depth)
 // (in a*(a*) the first star takes all), then its count of iterations,
 // fewer first (so that (a|ab|b)* takes "ab" in one, and no empty
 // iteration is added at the end).  Before the atom is repeated, the pairs
-// inside it move up and each iteration gets its count...
-bool compiler::open_repetition(int start, int first_tag)
+// inside it move up and each iteration gets its count...  (Out of line:
+// inlined into the operator loop it costs some 70 bytes more.)
+__attribute__((noinline)) bool compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
         return true;
@@ -530,10 +580,7 @@ bool compiler::open_repetition(int start, int first_tag)
     const op o = code[start].code;
     if (count == start + 1 && (o == op::byte_is || o == op::byte_in))
         return true;
-    if (!open_gap(start, 1))
-        return false;
-    code[start] = instruction{op::count, 1, static_cast<unsigned short>(2 * first_tag + 2), 0, 0};
-    return true;
+    return insert(start, op::count, unsigned(2 * first_tag + 2), 1);
 }
 
 // ...and after it, the repetition is wrapped in its start, its count's
@@ -542,11 +589,8 @@ bool compiler::close_repetition(int start, int first_tag)
 {
     if (count == start)
         return true;
-    if (!open_gap(start, 2))
-        return false;
-    code[start] = instruction{op::record, 0, static_cast<unsigned short>(2 * first_tag), 0, 0};
-    code[start + 1] = instruction{op::count, 0, static_cast<unsigned short>(2 * first_tag + 2), 0, 0};
-    return emit_one(op::record, 0, 0, unsigned(2 * first_tag + 1));
+    const unsigned pair = unsigned(2 * first_tag);
+    return insert(start, op::count, pair + 2) && insert(start, op::record, pair) && emit(op::record, pair + 1);
 }
 
 // Branches separated by "|": fork(A, rest) A jump(end) rest..., the
@@ -558,21 +602,19 @@ bool compiler::alternation(int depth)
     const unsigned before = closed;
     unsigned after = 0;
     int start = count, pending = -1;
-    if (!branch(depth))
-        return false;
-    while (extended ? *p == '|' : p[0] == '\\' && p[1] == '|') {
-        p += extended ? 1 : 2;
-        after |= closed;
-        closed = before;
-        if (!open_gap(start, 1))
-            return false;
-        if (!emit_one(op::jump, pending))
-            return false;
-        pending = count - 1;
-        code[start] = instruction{op::fork, 0, 0, start + 1, count};
-        start = count;
+    for (;;) {
         if (!branch(depth))
             return false;
+        if (!take('|'))
+            break;
+        after |= closed;
+        closed = before;
+        // The fork goes in front of the branch just read, the jump after
+        // it, and the fork's other way past the jump.
+        if (!insert_jump(start, op::fork, start + 1, count + 2) || !insert_jump(count, op::jump, pending, 0))
+            return false;
+        pending = count - 1;
+        start = count;
     }
     closed |= after;
     while (pending >= 0) {
@@ -637,11 +679,11 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
     k.any_set = -1;
     k.tags = 1;
     // record 0, the expression, record 1, accept.
-    if (k.emit_one(op::record, 0, 0, 0) && k.alternation(0)) {
+    if (k.emit(op::record) && k.alternation(0)) {
         if (*k.p != 0)
             k.fail(REG_EPAREN);
-        else if (k.emit_one(op::record, 0, 0, 1))
-            k.emit_one(op::accept);
+        else if (k.emit(op::record, 1))
+            k.emit(op::accept);
     }
     program *g = nullptr;
     if (!k.error) {
