@@ -39,7 +39,7 @@ constexpr class_name class_names[] = {
     {"xdigit", class_xdigit},
 };
 
-// The bytes of a class name, or nullptr when there is none of that name.
+// The class of that name, or nullptr when there is none.
 const class_name *find_class(const byte *name, size_t n)
 {
     if (n < sizeof class_names[0].name)
@@ -62,7 +62,6 @@ const byte *element_end(const byte *from, byte kind)
 struct compiler {
     const byte *p;
     bool extended, icase, newline;
-    int error;
     instruction *code;
     int count, capacity;
     byte_set *sets;
@@ -75,25 +74,18 @@ struct compiler {
     unsigned closed; // groups 1 to 9 that have closed
     int last_reference;
 
-    // Out of line: a call is smaller than the test and store at each of
-    // the many places that fail.
-    __attribute__((noinline)) bool fail(int e)
-    {
-        if (!error)
-            error = e;
-        return false;
-    }
-
-    void *grow(void *block, int &room, int needed, unsigned size, int limit);
-    bool reserve(int n);
-    bool insert(int at, op o, unsigned arg = 0, byte c = 0);
-    bool emit(op o, unsigned arg = 0, byte c = 0) { return insert(count, o, arg, c); }
-    bool insert_jump(int at, op o, int x, int y);
-    bool copy(int from, int to);
-    bool emit_set(const byte_set &set);
-    bool emit_list(byte_set &set, bool negated);
-    bool emit_byte(byte c);
-    bool emit_any();
+    // A routine's int is 0, or the REG_ code of the fault that stops the
+    // parse (those that only make code: 0 or REG_ESPACE), unless its
+    // comment says otherwise.
+    int reserve(int n);
+    int insert(int at, op o, unsigned arg = 0, byte c = 0);
+    int emit(op o, unsigned arg = 0, byte c = 0) { return insert(count, o, arg, c); }
+    int insert_jump(int at, op o, int x, int y);
+    int copy(int from, int to);
+    byte_set *new_set();
+    int emit_list(byte_set &set, bool negated);
+    int emit_byte(byte c);
+    int emit_any();
 
     // The operator character that comes next, written alone in an
     // extended expression and after a backslash in a basic one, or 0.
@@ -116,29 +108,30 @@ struct compiler {
     byte operator_next() const;
     int number();
 
-    bool group(int depth);
-    bool open_repetition(int start, int first_tag);
-    bool close_repetition(int start, int first_tag);
+    int group(int depth);
+    int open_repetition(int start, int first_tag);
+    int close_repetition(int start, int first_tag);
     int bracket_character();
-    bool add_class(byte_set &set);
-    bool bracket();
-    bool interval(int &low, int &high);
-    bool repeat(int start, int low, int high);
-    bool repetitions(int start, int first_tag);
-    bool alternation(int depth);
-    bool branch(int depth);
-    bool escape(int depth);
-    bool atom(int depth, bool first);
+    int add_class(byte_set &set);
+    int bracket();
+    int interval(int &low, int &high);
+    int repeat(int start, int low, int high);
+    int repetitions(int start, int first_tag);
+    int alternation(int depth);
+    int branch(int depth);
+    int escape(int depth);
+    int atom(int depth, bool first);
+    program *assemble(int cflags);
 };
 
 // The block of a growing array with room for `needed` items of `size`
-// bytes: the same block while it has room, else a larger one.  More than
-// `limit` items, or no memory, is REG_ESPACE (and nullptr, the old block
-// left as it was).
-void *compiler::grow(void *block, int &room, int needed, unsigned size, int limit)
+// bytes: the same block while it has room, else a larger one.  nullptr
+// (REG_ESPACE, the old block left as it was) for more than `limit` items
+// or when there is no memory.
+void *grow(void *block, int &room, int needed, unsigned size, int limit)
 {
     if (needed > limit)
-        return fail(REG_ESPACE), nullptr;
+        return nullptr;
     if (needed <= room)
         return block;
     int c = room * 2 + 16;
@@ -147,31 +140,30 @@ void *compiler::grow(void *block, int &room, int needed, unsigned size, int limi
     if (c > limit)
         c = limit;
     void *q = realloc(block, size * unsigned(c));
-    if (!q)
-        return fail(REG_ESPACE), nullptr;
-    room = c;
+    if (q)
+        room = c;
     return q;
 }
 
 // Room for n more instructions.
-bool compiler::reserve(int n)
+int compiler::reserve(int n)
 {
     if (count + n <= capacity)
-        return true;
+        return 0;
     void *q = grow(code, capacity, count + n, sizeof *code, max_instructions);
     if (!q)
-        return false;
+        return REG_ESPACE;
     code = static_cast<instruction *>(q);
-    return true;
+    return 0;
 }
 
 // Puts an instruction at `at`, moving the code from there on up by one
 // place (nothing to move when at is count): every instruction the parser
 // makes is written here.
-bool compiler::insert(int at, op o, unsigned arg, byte c)
+int compiler::insert(int at, op o, unsigned arg, byte c)
 {
-    if (!reserve(1))
-        return false;
+    if (reserve(1))
+        return REG_ESPACE;
     for (int i = count++; i > at; i--) {
         instruction t = code[i - 1];
         if (t.code == op::fork || t.code == op::jump)
@@ -179,49 +171,52 @@ bool compiler::insert(int at, op o, unsigned arg, byte c)
         code[i] = t;
     }
     code[at] = instruction{o, c, static_cast<unsigned short>(arg), 0, 0};
-    return true;
+    return 0;
 }
 
 // A fork or a jump put at `at`, with its targets.
-bool compiler::insert_jump(int at, op o, int x, int y)
+int compiler::insert_jump(int at, op o, int x, int y)
 {
-    if (!insert(at, o))
-        return false;
+    if (insert(at, o))
+        return REG_ESPACE;
     code[at].x = x;
     code[at].y = y;
-    return true;
+    return 0;
 }
 
 // Appends a copy of the code from..to.
-bool compiler::copy(int from, int to)
+int compiler::copy(int from, int to)
 {
     const int n = to - from, shift = count - from;
-    if (!reserve(n))
-        return false;
+    if (reserve(n))
+        return REG_ESPACE;
     for (int i = from; i < to; i++) {
         instruction t = code[i];
         if (t.code == op::fork || t.code == op::jump)
             t.x += shift, t.y += shift;
         code[count++] = t;
     }
-    return true;
+    return 0;
 }
 
-// A byte of the set, which becomes the program's next.
-bool compiler::emit_set(const byte_set &set)
+// A new set, all clear, for the instruction that is to read a byte of
+// it: the last set until that instruction is made.  nullptr when there
+// is no room.
+byte_set *compiler::new_set()
 {
     void *q = grow(sets, set_capacity, set_count + 1, sizeof *sets, 0xffff);
     if (!q)
-        return false;
+        return nullptr;
     sets = static_cast<byte_set *>(q);
-    sets[set_count] = set;
-    return emit(op::byte_in, unsigned(set_count++));
+    byte_set *set = &sets[set_count++];
+    *set = byte_set{};
+    return set;
 }
 
-// A byte of a bracket's list, or of none in it when negated: both cases
-// of a letter under REG_ICASE, never the terminator, and no newline in a
-// negated list under REG_NEWLINE.
-bool compiler::emit_list(byte_set &set, bool negated)
+// A bracket's list, the last set, made final: both cases of a letter
+// under REG_ICASE, inverted when negated (and then no newline under
+// REG_NEWLINE), never the terminator.  Then a byte of it.
+int compiler::emit_list(byte_set &set, bool negated)
 {
     if (icase)
         for (int x = 1; x < 256; x++)
@@ -233,43 +228,48 @@ bool compiler::emit_list(byte_set &set, bool negated)
     set.bits[0] &= byte(~1u);
     if (negated && newline)
         set.bits['\n' >> 3] &= byte(~(1u << ('\n' & 7)));
-    return emit_set(set);
+    return emit(op::byte_in, unsigned(set_count - 1));
 }
 
-bool compiler::emit_byte(byte c)
+int compiler::emit_byte(byte c)
 {
     if (icase && fold_upper(c) != tolower(c)) {
-        byte_set set{};
-        set.add(c);
-        set.add(byte(c ^ 0x20));
-        return emit_set(set);
+        byte_set *set = new_set();
+        if (!set)
+            return REG_ESPACE;
+        set->add(c);
+        set->add(byte(c ^ 0x20));
+        return emit(op::byte_in, unsigned(set_count - 1));
     }
     return emit(op::byte_is, 0, c);
 }
 
-// ".": the set of no byte, negated, made once.
-bool compiler::emit_any()
+// ".": the list of no byte, negated, made once.
+int compiler::emit_any()
 {
-    if (any_set >= 0)
-        return emit(op::byte_in, unsigned(any_set));
-    any_set = set_count;
-    byte_set none{};
-    return emit_list(none, true);
+    if (any_set < 0) {
+        byte_set *set = new_set();
+        if (!set)
+            return REG_ESPACE;
+        any_set = set_count - 1;
+        return emit_list(*set, true);
+    }
+    return emit(op::byte_in, unsigned(any_set));
 }
 
 // One end of a range, or a single character: a byte, or a collating
-// symbol [.c.] of one byte.  Returns -1 on an error.
+// symbol [.c.] of one byte; minus the error's code on an error.
 int compiler::bracket_character()
 {
     if (p[0] == '[' && p[1] == '.') {
         const byte *q = p + 2;
         if (q[0] == 0)
-            return fail(REG_EBRACK), -1;
+            return -REG_EBRACK;
         const byte *end = element_end(q + 1, '.');
         if (!end)
-            return fail(REG_EBRACK), -1;
+            return -REG_EBRACK;
         if (end != q + 1)
-            return fail(REG_ECOLLATE), -1;
+            return -REG_ECOLLATE;
         p = end + 2;
         return q[0];
     }
@@ -277,66 +277,68 @@ int compiler::bracket_character()
 }
 
 // A class [:name:] or an equivalence class [=c=], added to the set.
-bool compiler::add_class(byte_set &set)
+int compiler::add_class(byte_set &set)
 {
     const byte kind = p[1];
     const byte *name = p + 2, *end = element_end(name, kind);
     if (!end)
-        return fail(REG_EBRACK);
+        return REG_EBRACK;
     p = end + 2;
     if (kind == '=') {
         // In one fixed character set, the character alone.
         if (end != name + 1)
-            return fail(REG_ECOLLATE);
+            return REG_ECOLLATE;
         set.add(*name);
-        return true;
+        return 0;
     }
     const class_name *c = find_class(name, size_t(end - name));
     if (!c)
-        return fail(REG_ECTYPE);
+        return REG_ECTYPE;
     for (int x = 1; x < 256; x++)
         if (c->mask ? char_class(x) & c->mask : isblank(x))
             set.add(byte(x));
-    return true;
+    return 0;
 }
 
-bool compiler::bracket()
+int compiler::bracket()
 {
-    byte_set set{};
+    byte_set *set = new_set();
+    if (!set)
+        return REG_ESPACE;
     const bool negated = *p == '^';
     if (negated)
         p++;
     for (bool first = true;; first = false) {
         const byte c = *p;
         if (c == 0)
-            return fail(REG_EBRACK);
+            return REG_EBRACK;
         if (c == ']' && !first) {
             p++;
-            return emit_list(set, negated);
+            return emit_list(*set, negated);
         }
         if (c == '[' && (p[1] == ':' || p[1] == '=')) {
-            if (!add_class(set))
-                return false;
+            if (int e = add_class(*set))
+                return e;
             if (*p == '-' && p[1] != ']')
-                return fail(REG_ERANGE);
+                return REG_ERANGE;
             continue;
         }
         const int low = bracket_character();
         if (low < 0)
-            return false;
+            return -low;
         int high = low;
         if (*p == '-' && p[1] != ']' && p[1] != 0) {
             p++;
             if (p[0] == '[' && (p[1] == ':' || p[1] == '='))
-                return fail(REG_ERANGE);
+                return REG_ERANGE;
             high = bracket_character();
             if (high < 0)
-                return false;
+                return -high;
             if (high < low)
-                return fail(REG_ERANGE);
+                return REG_ERANGE;
         }
         for (int x = low; x <= high; x++)
-            set.add(byte(x));
+            set->add(byte(x));
     }
 }
 
@@ -352,7 +354,7 @@ int compiler::number()
 
 // The bounds of an interval, after its opening brace; p is left past the
 // closing one.  high is -1 for no upper bound.
-bool compiler::interval(int &low, int &high)
+int compiler::interval(int &low, int &high)
 {
     low = number();
     // {,n} is {0,n}, as Linux has it.
@@ -366,52 +368,52 @@ bool compiler::interval(int &low, int &high)
     }
     if (valid && take('}')) {
         if (low > RE_DUP_MAX || high > RE_DUP_MAX || (high >= 0 && high < low))
-            return fail(REG_BADBR);
-        return true;
+            return REG_BADBR;
+        return 0;
     }
     // A brace that does not close is unmatched; one that closes holds
     // something other than bounds.
     for (; *p; p++)
         if (special() == '}')
-            return fail(REG_BADBR);
-    return fail(REG_EBRACE);
+            return REG_BADBR;
+    return REG_EBRACE;
 }
 
 // The atom whose code begins at start, between low and high times (high
 // -1: no bound).  The copies past low nest, each optional after the one
 // before it: x{1,3} is x(x(x)?)?, and x{0,2} is (x(x)?)?.
-bool compiler::repeat(int start, int low, int high)
+int compiler::repeat(int start, int low, int high)
 {
     const int length = count - start;
     if (high == 0) {
         count = start;
-        return true;
+        return 0;
     }
     int atom = start; // where the atom's own code stands
     if (low == 0) {
-        if (!insert_jump(start, op::fork, start + 1, -1))
-            return false;
+        if (insert_jump(start, op::fork, start + 1, -1))
+            return REG_ESPACE;
         atom = start + 1;
         if (high < 0) {
-            if (!insert_jump(count, op::jump, start, 0))
-                return false;
+            if (insert_jump(count, op::jump, start, 0))
+                return REG_ESPACE;
             code[start].y = count;
-            return true;
+            return 0;
         }
     }
     int placed = 1;
     for (; placed < low; placed++)
-        if (!copy(atom, atom + length))
-            return false;
+        if (copy(atom, atom + length))
+            return REG_ESPACE;
     if (high < 0)
         return insert_jump(count, op::fork, count - length, count + 1);
     for (; placed < high; placed++)
-        if (!insert_jump(count, op::fork, count + 1, -1) || !copy(atom, atom + length))
-            return false;
+        if (insert_jump(count, op::fork, count + 1, -1) || copy(atom, atom + length))
+            return REG_ESPACE;
     for (int i = start; i < count; i++)
         if (code[i].code == op::fork && code[i].y == -1)
             code[i].y = count;
-    return true;
+    return 0;
 }
 
 // The repetition operator next, as its character (* + ? or {), or 0.  A
@@ -427,7 +429,7 @@ byte compiler::operator_next() const
 // The operators after the atom whose code begins at start.  In a basic
 // expression only a star and \{ \} (and \+ \? as Linux has them), and no
 // star or interval after another operator.
-bool compiler::repetitions(int start, int first_tag)
+int compiler::repetitions(int start, int first_tag)
 {
     // Nothing repeats an anchor of an extended expression.
     const bool anchor = extended && count == start + 1 &&
@@ -435,22 +437,24 @@ bool compiler::repetitions(int start, int first_tag)
     for (bool repeated = false;; repeated = true) {
         const byte o = operator_next();
         if (!o)
-            return true;
+            return 0;
         if (anchor || (!extended && repeated && (o == '*' || o == '{')))
-            return fail(REG_BADRPT);
+            return REG_BADRPT;
         p += o == '*' || extended ? 1 : 2;
         int low = o == '+', high = o == '?' ? 1 : -1;
-        if (o == '{' && !interval(low, high))
-            return false;
-        if (!open_repetition(start, first_tag) || !repeat(start, low, high) ||
-            !close_repetition(start, first_tag))
-            return false;
+        if (o == '{')
+            if (int e = interval(low, high))
+                return e;
+        if (int e = open_repetition(start, first_tag))
+            return e;
+        if (repeat(start, low, high) || close_repetition(start, first_tag))
+            return REG_ESPACE;
     }
 }
 
 // A branch: atoms, each with the operators that follow it, up to a "|",
 // a closing parenthesis or the end.
-bool compiler::branch(int depth)
+int compiler::branch(int depth)
 {
     bool anchor = !extended; // whether a "^" here is an anchor
     for (bool first = true; !branch_ends(depth);) {
@@ -459,28 +463,30 @@ bool compiler::branch(int depth)
         if (anchor && *p == '^') {
             p++;
             anchor = false;
-            if (!emit(op::line_start))
-                return false;
+            if (emit(op::line_start))
+                return REG_ESPACE;
             continue;
         }
         const int start = count, first_tag = tags;
-        if (!atom(depth, first) || !repetitions(start, first_tag))
-            return false;
+        if (int e = atom(depth, first))
+            return e;
+        if (int e = repetitions(start, first_tag))
+            return e;
         first = anchor = false;
     }
-    return true;
+    return 0;
 }
 
 // A backslash and what it escapes.
-bool compiler::escape(int depth)
+int compiler::escape(int depth)
 {
     const byte e = *p++;
     if (e == 0)
-        return fail(REG_EESCAPE);
+        return REG_EESCAPE;
     if (e >= '1' && e <= '9') {
         const int n = e - '0';
         if (!(closed & (1u << n)))
-            return fail(REG_ESUBREG);
+            return REG_ESUBREG;
         if (n > last_reference)
             last_reference = n;
         return emit(op::same_as, unsigned(n));
@@ -489,67 +495,60 @@ bool compiler::escape(int depth)
         if (e == '(')
             return group(depth);
         if (e == ')')
-            return fail(REG_EPAREN);
+            return REG_EPAREN;
         if (e == '{')
-            return fail(REG_BADRPT);
+            return REG_BADRPT;
     }
     return emit_byte(e);
 }
 
-bool compiler::atom(int depth, bool first)
+int compiler::atom(int depth, bool first)
 {
     const byte c = *p++;
-    switch (c) {
-    case '.':
+    if (c == '.')
         return emit_any();
-    case '[':
+    if (c == '[')
         return bracket();
-    case '\\':
+    if (c == '\\')
         return escape(depth);
-    case '(':
-        if (extended)
+    if (extended) {
+        if (c == '(')
             return group(depth);
-        break;
-    case '+':
-    case '?':
-    case '{':
-        if (extended)
-            return fail(REG_BADRPT);
-        break;
-    case '*':
-        // A basic expression's star is literal where it repeats nothing.
-        if (extended || !first)
-            return fail(REG_BADRPT);
-        break;
-    case '^':
-        if (extended)
+        if (c == '*' || c == '+' || c == '?' || c == '{')
+            return REG_BADRPT;
+        if (c == '^')
             return emit(op::line_start);
-        break;
-    case '$':
-        // In a basic expression an anchor only at the end of the branch.
-        if (extended || branch_ends(depth))
+        if (c == '$')
             return emit(op::line_end);
-        break;
+    } else {
+        // A basic expression's star is literal where it repeats nothing,
+        // and its "$" an anchor only at the end of the branch.
+        if (c == '*' && !first)
+            return REG_BADRPT;
+        if (c == '$' && branch_ends(depth))
+            return emit(op::line_end);
     }
     return emit_byte(c);
 }
 
 // A parenthesised subexpression, after its opening parenthesis.
-bool compiler::group(int depth)
+int compiler::group(int depth)
 {
     if (depth >= max_depth || groups >= max_groups)
-        return fail(REG_ESPACE);
+        return REG_ESPACE;
     const int g = ++groups;
     void *q = grow(group_tag, group_capacity, g + 1, sizeof *group_tag, max_groups + 1);
     if (!q)
-        return false;
+        return REG_ESPACE;
     group_tag = static_cast<unsigned short *>(q);
     const int t = tags++;
     group_tag[g] = static_cast<unsigned short>(t);
-    if (!emit(op::record, unsigned(2 * t)) || !alternation(depth + 1))
-        return false;
+    if (emit(op::record, unsigned(2 * t)))
+        return REG_ESPACE;
+    if (int e = alternation(depth + 1))
+        return e;
     if (!take(')'))
-        return fail(REG_EPAREN);
+        return REG_EPAREN;
     if (g < 10)
         closed |= 1u << g;
     return emit(op::record, unsigned(2 * group_tag[g] + 1));
@@ -563,15 +562,15 @@ bool compiler::group(int depth)
 // iteration is added at the end).  Before the atom is repeated, the pairs
 // inside it move up and each iteration gets its count...  (Out of line:
 // inlined into the operator loop it costs some 70 bytes more.)
-__attribute__((noinline)) bool compiler::open_repetition(int start, int first_tag)
+__attribute__((noinline)) int compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
-        return true;
+        return 0;
     if (tags + 2 > max_tags)
-        return fail(REG_ESPACE);
-    for (int i = start; i < count; i++)
-        if ((code[i].code == op::record || code[i].code == op::count) && code[i].arg >= 2 * first_tag)
-            code[i].arg = static_cast<unsigned short>(code[i].arg + 4);
+        return REG_ESPACE;
+    for (instruction *t = code + start; t < code + count; t++)
+        if ((t->code == op::record || t->code == op::count) && t->arg >= 2 * first_tag)
+            t->arg = static_cast<unsigned short>(t->arg + 4);
     for (int g = 1; g <= groups; g++)
         if (group_tag[g] >= first_tag)
             group_tag[g] = static_cast<unsigned short>(group_tag[g] + 2);
@@ -579,23 +578,25 @@ __attribute__((noinline)) bool compiler::open_repetition(int start, int first_ta
     // A single byte's iterations are its length: no count needed.
     const op o = code[start].code;
     if (count == start + 1 && (o == op::byte_is || o == op::byte_in))
-        return true;
+        return 0;
     return insert(start, op::count, unsigned(2 * first_tag + 2), 1);
 }
 
 // ...and after it, the repetition is wrapped in its start, its count's
 // start and its end.
-bool compiler::close_repetition(int start, int first_tag)
+int compiler::close_repetition(int start, int first_tag)
 {
     if (count == start)
-        return true;
+        return 0;
     const unsigned pair = unsigned(2 * first_tag);
-    return insert(start, op::count, pair + 2) && insert(start, op::record, pair) && emit(op::record, pair + 1);
+    return insert(start, op::count, pair + 2) || insert(start, op::record, pair) || emit(op::record, pair + 1)
+               ? REG_ESPACE
+               : 0;
 }
 
 // Branches separated by "|": fork(A, rest) A jump(end) rest..., the
 // jumps chained through x until the end is known.
-bool compiler::alternation(int depth)
+int compiler::alternation(int depth)
 {
     // A back-reference names a subexpression closed before it in its own
     // branch: one in another branch never matched on the same path.
@@ -603,16 +604,16 @@ bool compiler::alternation(int depth)
     unsigned after = 0;
     int start = count, pending = -1;
     for (;;) {
-        if (!branch(depth))
-            return false;
+        if (int e = branch(depth))
+            return e;
         if (!take('|'))
             break;
         after |= closed;
         closed = before;
         // The fork goes in front of the branch just read, the jump after
         // it, and the fork's other way past the jump.
-        if (!insert_jump(start, op::fork, start + 1, count + 2) || !insert_jump(count, op::jump, pending, 0))
-            return false;
+        if (insert_jump(start, op::fork, start + 1, count + 2) || insert_jump(count, op::jump, pending, 0))
+            return REG_ESPACE;
         pending = count - 1;
         start = count;
     }
@@ -622,20 +623,22 @@ bool compiler::alternation(int depth)
         code[pending].x = count;
         pending = next;
     }
-    return true;
+    return 0;
 }
 
 // Which bytes can begin a match, and whether a match may be empty: the
-// instructions reached from the first without reading a byte.
-void first_bytes(program &g, const byte_set *sets, int *stack, byte *seen)
+// instructions reached from the first without reading a byte.  stack and
+// seen have room for one entry an instruction, seen all clear.
+void first_bytes(program &g, int *stack, byte *seen)
 {
     const instruction *code = g.code();
+    const byte_set *sets = static_cast<const program &>(g).set();
     int top = 0;
     stack[top++] = 0;
     seen[0] = 1;
     while (top) {
-        const instruction &t = code[stack[--top]];
-        const int pc = int(&t - code);
+        const int pc = stack[--top];
+        const instruction &t = code[pc];
         int next[2] = {pc + 1, -1};
         switch (t.code) {
         case op::byte_is:
@@ -650,8 +653,8 @@ void first_bytes(program &g, const byte_set *sets, int *stack, byte *seen)
             g.may_be_empty = true;
             continue;
         case op::fork:
-            next[0] = t.x, next[1] = t.y;
-            break;
+            next[1] = t.y;
+            [[fallthrough]];
         case op::jump:
             next[0] = t.x;
             break;
@@ -662,6 +665,36 @@ void first_bytes(program &g, const byte_set *sets, int *stack, byte *seen)
             if (n >= 0 && !seen[n])
                 seen[n] = 1, stack[top++] = n;
     }
+}
+
+// The program in one block, as string/regex_program.h lays it out, or
+// nullptr (and REG_ESPACE).
+program *compiler::assemble(int cflags)
+{
+    const size_t code_size = sizeof *code * unsigned(count), set_size = sizeof *sets * unsigned(set_count);
+    const size_t tag_size = sizeof *group_tag * unsigned(groups);
+    auto *g = static_cast<program *>(malloc(sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size));
+    // Scratch for the first-byte search: a stack and a mark per instruction.
+    auto *stack = static_cast<int *>(g ? malloc(unsigned(count) * (sizeof(int) + 1)) : nullptr);
+    if (!stack) {
+        free(g);
+        return nullptr;
+    }
+    *g = program{cflags, count, set_count, groups, tags, last_reference, false, {}};
+    byte *to = reinterpret_cast<byte *>(g->code());
+    memcpy(to, code, code_size);
+    to += code_size;
+    memcpy(to, sets, set_size);
+    to += set_size;
+    // The whole match's pair, then each subexpression's.
+    auto *tag = reinterpret_cast<unsigned short *>(to);
+    tag[0] = 0;
+    memcpy(tag + 1, group_tag + 1, tag_size);
+    byte *seen = reinterpret_cast<byte *>(stack + count);
+    memset(seen, 0, unsigned(count));
+    first_bytes(*g, stack, seen);
+    free(stack);
+    return g;
 }
 
 } // namespace
@@ -679,50 +712,19 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
     k.any_set = -1;
     k.tags = 1;
     // record 0, the expression, record 1, accept.
-    if (k.emit(op::record) && k.alternation(0)) {
-        if (*k.p != 0)
-            k.fail(REG_EPAREN);
-        else if (k.emit(op::record, 1))
-            k.emit(op::accept);
-    }
-    program *g = nullptr;
-    if (!k.error) {
-        const size_t code_size = sizeof(instruction) * unsigned(k.count);
-        const size_t set_size = sizeof(byte_set) * unsigned(k.set_count);
-        const size_t size = sizeof(program) + code_size + set_size + 2 * (unsigned(k.groups) + 1);
-        g = static_cast<program *>(malloc(size));
-        // Scratch for the first-byte search: a stack and a mark per instruction.
-        void *scratch = g ? malloc(unsigned(k.count) * (sizeof(int) + 1)) : nullptr;
-        if (scratch) {
-            *g = program{};
-            g->flags = cflags;
-            g->count = k.count;
-            g->sets = k.set_count;
-            g->groups = k.groups;
-            g->tags = k.tags;
-            g->last_reference = k.last_reference;
-            memcpy(g->code(), k.code, code_size);
-            byte *after = reinterpret_cast<byte *>(g->code() + k.count);
-            memcpy(after, k.sets, set_size);
-            unsigned short *tag = reinterpret_cast<unsigned short *>(after + set_size);
-            tag[0] = 0;
-            memcpy(tag + 1, k.group_tag + 1, 2 * unsigned(k.groups));
-            int *stack = static_cast<int *>(scratch);
-            byte *seen = reinterpret_cast<byte *>(stack + k.count);
-            memset(seen, 0, unsigned(k.count));
-            first_bytes(*g, k.sets, stack, seen);
-            free(scratch);
-        } else {
-            free(g);
-            g = nullptr;
-            k.error = REG_ESPACE;
-        }
-    }
+    int e = k.emit(op::record);
+    if (!e)
+        e = k.alternation(0);
+    if (!e && *k.p)
+        e = REG_EPAREN;
+    if (!e && (k.emit(op::record, 1) || k.emit(op::accept)))
+        e = REG_ESPACE;
+    program *g = e ? nullptr : k.assemble(cflags);
     free(k.code);
     free(k.sets);
     free(k.group_tag);
-    if (k.error)
-        return k.error;
+    if (!g)
+        return e ? e : REG_ESPACE;
     preg->re_nsub = size_t(k.groups);
     preg->__re_program = g;
     return 0;
