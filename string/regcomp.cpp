@@ -78,6 +78,7 @@ struct compiler {
     // parse (those that only make code: 0 or REG_ESPACE), unless its
     // comment says otherwise.
     int reserve(int n);
+    void move(int to, int from, int n);
     int insert(int at, op o, unsigned arg = 0, byte c = 0);
     int emit(op o, unsigned arg = 0, byte c = 0) { return insert(count, o, arg, c); }
     int insert_jump(int at, op o, int x, int y);
@@ -157,6 +158,19 @@ int compiler::reserve(int n)
     return 0;
 }
 
+// Puts the n instructions from `from` at `to`, a later place, whether
+// the two overlap or not; their targets move with them.
+void compiler::move(int to, int from, int n)
+{
+    const int shift = to - from;
+    while (n--) {
+        instruction t = code[from + n];
+        if (t.code == op::fork || t.code == op::jump)
+            t.x += shift, t.y += shift;
+        code[to + n] = t;
+    }
+}
+
 // Puts an instruction at `at`, moving the code from there on up by one
 // place (nothing to move when at is count): every instruction the parser
 // makes is written here.
@@ -164,12 +178,8 @@ int compiler::insert(int at, op o, unsigned arg, byte c)
 {
     if (reserve(1))
         return REG_ESPACE;
-    for (int i = count++; i > at; i--) {
-        instruction t = code[i - 1];
-        if (t.code == op::fork || t.code == op::jump)
-            t.x++, t.y++;
-        code[i] = t;
-    }
+    move(at + 1, at, count - at);
+    count++;
     code[at] = instruction{o, c, static_cast<unsigned short>(arg), 0, 0};
     return 0;
 }
@@ -187,15 +197,10 @@ int compiler::insert_jump(int at, op o, int x, int y)
 // Appends a copy of the code from..to.
 int compiler::copy(int from, int to)
 {
-    const int n = to - from, shift = count - from;
-    if (reserve(n))
+    if (reserve(to - from))
         return REG_ESPACE;
-    for (int i = from; i < to; i++) {
-        instruction t = code[i];
-        if (t.code == op::fork || t.code == op::jump)
-            t.x += shift, t.y += shift;
-        code[count++] = t;
-    }
+    move(count, from, to - from);
+    count += to - from;
     return 0;
 }
 
@@ -711,6 +716,11 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
     k.newline = cflags & REG_NEWLINE;
     k.any_set = -1;
     k.tags = 1;
+    // Room for about an instruction a pattern byte at once, where growing
+    // step by step would copy the code again each time.  Without it, the
+    // code still grows as it needs.
+    const size_t length = strlen(pattern);
+    k.reserve(int(length < max_instructions / 2 ? length : max_instructions / 2) + 16);
     // record 0, the expression, record 1, accept.
     int e = k.emit(op::record);
     if (!e)
