@@ -512,7 +512,9 @@ bool compiler::group(int depth)
 // (in a*(a*) the first star takes all), then its count of iterations,
 // fewer first (so that (a|ab|b)* takes "ab" in one, and no empty
 // iteration is added at the end).  Before the atom is repeated, the pairs
-// inside it move up and each iteration gets its count...
+// inside it move up and each iteration gets its count, which also clears
+// those pairs (y: the end of them): a subexpression inside reports what
+// it matched in the last iteration, or nothing if it took no part there...
 bool compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
@@ -520,8 +522,11 @@ bool compiler::open_repetition(int start, int first_tag)
     if (tags + 2 > max_tags)
         return fail(REG_ESPACE);
     for (int i = start; i < count; i++)
-        if ((code[i].code == op::record || code[i].code == op::count) && code[i].arg >= 2 * first_tag)
+        if ((code[i].code == op::record || code[i].code == op::count) && code[i].arg >= 2 * first_tag) {
             code[i].arg = static_cast<unsigned short>(code[i].arg + 4);
+            if (code[i].code == op::count)
+                code[i].y += 4;
+        }
     for (int g = 1; g <= groups; g++)
         if (group_tag[g] >= first_tag)
             group_tag[g] = static_cast<unsigned short>(group_tag[g] + 2);
@@ -532,7 +537,7 @@ bool compiler::open_repetition(int start, int first_tag)
         return true;
     if (!open_gap(start, 1))
         return false;
-    code[start] = instruction{op::count, 1, static_cast<unsigned short>(2 * first_tag + 2), 0, 0};
+    code[start] = instruction{op::count, 1, static_cast<unsigned short>(2 * first_tag + 2), 0, 2 * tags};
     return true;
 }
 

@@ -25,19 +25,25 @@ inline void copy_offsets(int *to, const int *from, int n)
     while (--n);
 }
 
-// What a count instruction does to the offsets o: its pair holds the
-// iterations after the first, counted down from count_base, and whether
-// there was a first.  So no iteration and one compare the same by the
-// count, and then one (if only of the empty string) is better than none.
-inline void count_step(int *o, const instruction &t)
+// What a count instruction does to the offsets o (slots of them): its
+// pair holds the iterations after the first, counted down from
+// count_base, and whether there was a first.  So no iteration and one
+// compare the same by the count, and then one (if only of the empty
+// string) is better than none.  A new iteration forgets what the
+// subexpressions inside matched in the one before.
+inline void count_step(int *o, const instruction &t, int slots)
 {
     int *pair = o + t.arg;
-    if (!t.c)
+    if (!t.c) {
         pair[0] = count_base, pair[1] = -1;
-    else if (pair[1] < 0)
+        return;
+    }
+    if (pair[1] < 0)
         pair[1] = 1;
     else
         pair[0]--;
+    for (int i = t.arg + 2; i < t.y && i < slots; i++)
+        o[i] = -1;
 }
 
 // Whether offsets a are better than b by POSIX's rules: for the whole

@@ -149,10 +149,17 @@ struct machine {
                     offer(g, pc + 1, o, pos);
                     break;
                 }
+                if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
+                    // A new iteration clears the pairs inside: on a copy.
+                    copy_offsets(scratch, o, slots);
+                    count_step(scratch, t, slots);
+                    offer(g, pc + 1, scratch, pos);
+                    break;
+                }
                 int *pair = o + (t.arg & ~1);
                 const int was[2] = {pair[0], pair[1]};
                 if (t.code == op::count) {
-                    count_step(o, t);
+                    count_step(o, t, slots);
                 } else {
                     o[t.arg] = pos;
                     if (!(t.arg & 1))
