@@ -254,9 +254,12 @@ struct machine {
                         if (!takes(code[pc], c) ||
                             ((then.code == op::byte_is || then.code == op::byte_in) && !takes(then, text[pos + 1])))
                             continue;
+                        // The list was made at place 0: an offset of 0 is
+                        // a place, to be moved here; anything else (-1,
+                        // or an iteration count) stays.
                         const int *t = start_offsets + i * slots;
                         for (int j = 0; j < slots; j++)
-                            scratch[j] = t[j] < 0 ? -1 : pos;
+                            scratch[j] = t[j] == 0 ? pos : t[j];
                         offer(now, pc, scratch, pos);
                     }
                 }

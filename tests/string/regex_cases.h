@@ -69,6 +69,12 @@ static const struct match_case matches[] = {
 	{0, "a\\{2\\}", "aaa", 0, "(0,2)"},
 	{0, "a\\{1,\\}b", "aaab", 0, "(0,4)"},
 	{E, "(a{2}){2}", "aaaaa", 0, "(0,4)(2,4)"},
+	/* the first iteration takes the most, also where a match starts
+	 * later in the subject */
+	{E, "(a*){2}b", "aaab", 0, "(0,4)(3,3)"},
+	{E, "(.*){2}b", "xacab", 0, "(0,5)(4,4)"},
+	{E, "(a*){2}b", "xaab", 0, "(1,4)(3,3)"},
+	{E, "(.{1,2}){2,}", "bbbAc", 0, "(0,5)(4,5)"},
 	/* the basic grammar: \( \), a star that is literal, anchors only at
 	 * the ends, and \+ \? \| as Linux has them */
 	{0, "\\(a\\)\\(b\\)", "ab", 0, "(0,2)(0,1)(1,2)"},
