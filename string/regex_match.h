@@ -12,6 +12,10 @@
 // done, for the tests that check it grows no faster than the subject.
 extern "C" unsigned long regex_steps;
 
+// When set, every pattern is matched by the search of every path, the
+// matcher of back-references: the tests compare the two matchers with it.
+extern "C" int regex_every_path;
+
 namespace regex {
 
 // Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,

@@ -21,6 +21,7 @@
 #include "string/regex_match.h"
 
 unsigned long regex_steps;
+int regex_every_path;
 
 namespace regex {
 
@@ -325,7 +326,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
 {
     const program &g = *static_cast<const program *>(preg->__re_program);
     const int slots = slots_wanted(g, nmatch);
-    if (g.last_reference)
+    if (g.last_reference || regex_every_path)
         return backtrack(g, reinterpret_cast<const byte *>(string), slots, nmatch, pmatch, eflags);
 
     // One block: for each generation the offsets, the marks and the list,
