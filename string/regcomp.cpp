@@ -565,8 +565,10 @@ int compiler::group(int depth)
 // (in a*(a*) the first star takes all), then its count of iterations,
 // fewer first (so that (a|ab|b)* takes "ab" in one, and no empty
 // iteration is added at the end).  Before the atom is repeated, the pairs
-// inside it move up and each iteration gets its count...  (Out of line:
-// inlined into the operator loop it costs some 70 bytes more.)
+// inside it move up and each iteration gets its count, which also clears
+// those pairs (y: the end of them): a subexpression inside reports what
+// it matched in the last iteration, or nothing if it took no part there...
+// (Out of line: inlined into the operator loop it costs some bytes more.)
 __attribute__((noinline)) int compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
@@ -574,8 +576,11 @@ __attribute__((noinline)) int compiler::open_repetition(int start, int first_tag
     if (tags + 2 > max_tags)
         return REG_ESPACE;
     for (instruction *t = code + start; t < code + count; t++)
-        if ((t->code == op::record || t->code == op::count) && t->arg >= 2 * first_tag)
+        if ((t->code == op::record || t->code == op::count) && t->arg >= 2 * first_tag) {
             t->arg = static_cast<unsigned short>(t->arg + 4);
+            if (t->code == op::count)
+                t->y += 4;
+        }
     for (int g = 1; g <= groups; g++)
         if (group_tag[g] >= first_tag)
             group_tag[g] = static_cast<unsigned short>(group_tag[g] + 2);
@@ -584,7 +589,10 @@ __attribute__((noinline)) int compiler::open_repetition(int start, int first_tag
     const op o = code[start].code;
     if (count == start + 1 && (o == op::byte_is || o == op::byte_in))
         return 0;
-    return insert(start, op::count, unsigned(2 * first_tag + 2), 1);
+    if (insert(start, op::count, unsigned(2 * first_tag + 2), 1))
+        return REG_ESPACE;
+    code[start].y = 2 * tags;
+    return 0;
 }
 
 // ...and after it, the repetition is wrapped in its start, its count's

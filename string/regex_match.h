@@ -12,6 +12,10 @@
 // done, for the tests that check it grows no faster than the subject.
 extern "C" unsigned long regex_steps;
 
+// When set, every pattern is matched by the search of every path, the
+// matcher of back-references: the tests compare the two matchers with it.
+extern "C" int regex_every_path;
+
 namespace regex {
 
 // Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,
@@ -25,19 +29,25 @@ inline void copy_offsets(int *to, const int *from, int n)
     while (--n);
 }
 
-// What a count instruction does to the offsets o: its pair holds the
-// iterations after the first, counted down from count_base, and whether
-// there was a first.  So no iteration and one compare the same by the
-// count, and then one (if only of the empty string) is better than none.
-inline void count_step(int *o, const instruction &t)
+// What a count instruction does to the offsets o (slots of them): its
+// pair holds the iterations after the first, counted down from
+// count_base, and whether there was a first.  So no iteration and one
+// compare the same by the count, and then one (if only of the empty
+// string) is better than none.  A new iteration forgets what the
+// subexpressions inside matched in the one before.
+inline void count_step(int *o, const instruction &t, int slots)
 {
     int *pair = o + t.arg;
-    if (!t.c)
+    if (!t.c) {
         pair[0] = count_base, pair[1] = -1;
-    else if (pair[1] < 0)
+        return;
+    }
+    if (pair[1] < 0)
         pair[1] = 1;
     else
         pair[0]--;
+    for (int i = t.arg + 2; i < t.y && i < slots; i++)
+        o[i] = -1;
 }
 
 // Whether offsets a are better than b by POSIX's rules: for the whole

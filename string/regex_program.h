@@ -18,7 +18,8 @@ enum class op : byte {
     fork,     // on to both x and y
     jump,     // on to x
     record,   // offset slot arg := here (an even slot also clears arg + 1)
-    count,    // pair arg counts iterations (c 0: none yet), see count_step
+    count,    // pair arg counts iterations (c 0: none yet; c 1: one more,
+              // and the offsets from arg + 2 to y are cleared), see count_step
     line_start,
     line_end,
     same_as,  // the text subexpression arg matched, again

@@ -21,6 +21,7 @@
 #include "string/regex_match.h"
 
 unsigned long regex_steps;
+int regex_every_path;
 
 namespace regex {
 
@@ -149,10 +150,17 @@ struct machine {
                     offer(g, pc + 1, o, pos);
                     break;
                 }
+                if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
+                    // A new iteration clears the pairs inside: on a copy.
+                    copy_offsets(scratch, o, slots);
+                    count_step(scratch, t, slots);
+                    offer(g, pc + 1, scratch, pos);
+                    break;
+                }
                 int *pair = o + (t.arg & ~1);
                 const int was[2] = {pair[0], pair[1]};
                 if (t.code == op::count) {
-                    count_step(o, t);
+                    count_step(o, t, slots);
                 } else {
                     o[t.arg] = pos;
                     if (!(t.arg & 1))
@@ -247,9 +255,12 @@ struct machine {
                         if (!takes(code[pc], c) ||
                             ((then.code == op::byte_is || then.code == op::byte_in) && !takes(then, text[pos + 1])))
                             continue;
+                        // The list was made at place 0: an offset of 0 is
+                        // a place, to be moved here; anything else (-1,
+                        // or an iteration count) stays.
                         const int *t = start_offsets + i * slots;
                         for (int j = 0; j < slots; j++)
-                            scratch[j] = t[j] < 0 ? -1 : pos;
+                            scratch[j] = t[j] == 0 ? pos : t[j];
                         offer(now, pc, scratch, pos);
                     }
                 }
@@ -315,7 +326,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
 {
     const program &g = *static_cast<const program *>(preg->__re_program);
     const int slots = slots_wanted(g, nmatch);
-    if (g.last_reference)
+    if (g.last_reference || regex_every_path)
         return backtrack(g, reinterpret_cast<const byte *>(string), slots, nmatch, pmatch, eflags);
 
     // One block: for each generation the offsets, the marks and the list,

@@ -39,7 +39,12 @@ static const struct match_case matches[] = {
 	{E, "(a)|(b)", "b", 0, "(0,1)(-1,-1)(0,1)"},
 	{E, "x(a|b)*y", "xababy", 0, "(0,6)(4,5)"},
 	{E, "(a|b)*", "abab", 0, "(0,4)(3,4)"},
-	{E, "((a)|b)*", "ab", 0, "(0,2)(1,2)(0,1)"},
+	/* a subexpression inside a repeated one: what it matched in the last
+	 * iteration, nothing when it took no part there */
+	{E, "((a)|b)*", "ab", 0, "(0,2)(1,2)(-1,-1)"},
+	{E, "((a)|(b))*", "aba", 0, "(0,3)(2,3)(2,3)(-1,-1)"},
+	{E, "(x(y)?)+", "xyx", 0, "(0,3)(2,3)(-1,-1)"},
+	{E, "(((a)|b)*c)*", "acbc", 0, "(0,4)(2,4)(2,3)(-1,-1)"},
 	{E, "^([a-z]+)=(.*)$", "key=value", 0, "(0,9)(0,3)(4,9)"},
 	/* empty subexpressions, alternatives and repetitions */
 	{E, "()", "x", 0, "(0,0)(0,0)"},
@@ -64,6 +69,12 @@ static const struct match_case matches[] = {
 	{0, "a\\{2\\}", "aaa", 0, "(0,2)"},
 	{0, "a\\{1,\\}b", "aaab", 0, "(0,4)"},
 	{E, "(a{2}){2}", "aaaaa", 0, "(0,4)(2,4)"},
+	/* the first iteration takes the most, also where a match starts
+	 * later in the subject */
+	{E, "(a*){2}b", "aaab", 0, "(0,4)(3,3)"},
+	{E, "(.*){2}b", "xacab", 0, "(0,5)(4,4)"},
+	{E, "(a*){2}b", "xaab", 0, "(1,4)(3,3)"},
+	{E, "(.{1,2}){2,}", "bbbAc", 0, "(0,5)(4,5)"},
 	/* the basic grammar: \( \), a star that is literal, anchors only at
 	 * the ends, and \+ \? \| as Linux has them */
 	{0, "\\(a\\)\\(b\\)", "ab", 0, "(0,2)(0,1)(1,2)"},
@@ -145,6 +156,8 @@ static const struct match_case matches[] = {
 	{E, "(.)\\1", "abcc", 0, "(2,4)(2,3)"},
 	{0, "\\(ab*\\)c\\1", "abbcabb", 0, "(0,7)(0,3)"},
 	{E, "(a|b)*\\1", "abb", 0, "(0,3)(1,2)"},
+	{E, "((a)|b)+\\2", "aba", 0, "nomatch"},
+	{E, "((a)|b)+\\2", "baa", 0, "(0,3)(1,2)(1,2)"},
 	{E, "(a*)b\\1c", "aabaac", 0, "(0,6)(0,2)"},
 	{E, "(.*)\\1", "abab", 0, "(0,4)(0,2)"},
 	{E, "()\\1", "x", 0, "(0,0)(0,0)"},
