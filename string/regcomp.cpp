@@ -107,6 +107,8 @@ struct compiler {
         return !*p || c == '|' || (depth > 0 && c == ')');
     }
     byte operator_next() const;
+    // Whether a class [:name:] or an equivalence class [=c=] comes next.
+    bool class_next() const { return p[0] == '[' && (p[1] == ':' || p[1] == '='); }
     int number();
 
     int group(int depth);
@@ -321,7 +323,7 @@ int compiler::bracket()
             p++;
             return emit_list(*set, negated);
         }
-        if (c == '[' && (p[1] == ':' || p[1] == '=')) {
+        if (class_next()) {
             if (int e = add_class(*set))
                 return e;
             if (*p == '-' && p[1] != ']')
@@ -334,7 +336,7 @@ int compiler::bracket()
         int high = low;
         if (*p == '-' && p[1] != ']' && p[1] != 0) {
             p++;
-            if (p[0] == '[' && (p[1] == ':' || p[1] == '='))
+            if (class_next())
                 return REG_ERANGE;
             high = bracket_character();
             if (high < 0)
@@ -351,10 +353,12 @@ int compiler::bracket()
 // no digit comes next.
 int compiler::number()
 {
-    int n = -1;
+    const byte *first = p;
+    int n = 0;
     for (; unsigned(*p - '0') <= 9; p++)
-        n = n < 0 ? *p - '0' : n <= RE_DUP_MAX ? n * 10 + (*p - '0') : n;
-    return n;
+        if (n <= RE_DUP_MAX)
+            n = n * 10 + (*p - '0');
+    return p == first ? -1 : n;
 }
 
 // The bounds of an interval, after its opening brace; p is left past the
@@ -653,27 +657,23 @@ void first_bytes(program &g, int *stack, byte *seen)
         const int pc = stack[--top];
         const instruction &t = code[pc];
         int next[2] = {pc + 1, -1};
-        switch (t.code) {
-        case op::byte_is:
+        if (t.code == op::byte_is) {
             g.first.add(t.c);
             continue;
-        case op::byte_in:
+        }
+        if (t.code == op::byte_in) {
             for (int i = 0; i < 32; i++)
                 g.first.bits[i] |= sets[t.arg].bits[i];
             continue;
-        case op::accept:
-        case op::same_as:
+        }
+        if (t.code == op::accept || t.code == op::same_as) {
             g.may_be_empty = true;
             continue;
-        case op::fork:
-            next[1] = t.y;
-            [[fallthrough]];
-        case op::jump:
-            next[0] = t.x;
-            break;
-        default:
-            break;
         }
+        if (t.code == op::fork)
+            next[1] = t.y;
+        if (t.code == op::fork || t.code == op::jump)
+            next[0] = t.x;
         for (int n : next)
             if (n >= 0 && !seen[n])
                 seen[n] = 1, stack[top++] = n;
@@ -731,10 +731,9 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
     k.reserve(int(length < max_instructions / 2 ? length : max_instructions / 2) + 16);
     // record 0, the expression, record 1, accept.
     int e = k.emit(op::record);
+    // (At depth 0 the parse goes on to the end, or fails.)
     if (!e)
         e = k.alternation(0);
-    if (!e && *k.p)
-        e = REG_EPAREN;
     if (!e && (k.emit(op::record, 1) || k.emit(op::accept)))
         e = REG_ESPACE;
     program *g = e ? nullptr : k.assemble(cflags);
