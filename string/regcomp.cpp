@@ -79,9 +79,8 @@ struct compiler {
     // comment says otherwise.
     int reserve(int n);
     void move(int to, int from, int n);
-    int insert(int at, op o, unsigned arg = 0, byte c = 0);
-    int emit(op o, unsigned arg = 0, byte c = 0) { return insert(count, o, arg, c); }
-    int insert_jump(int at, op o, int x, int y);
+    int insert(int at, op o, unsigned arg = 0, byte c = 0, int x = 0, int y = 0);
+    int emit(op o, unsigned arg = 0) { return insert(count, o, arg); }
     int copy(int from, int to);
     byte_set *new_set();
     int emit_list(byte_set &set, bool negated);
@@ -176,23 +175,13 @@ void compiler::move(int to, int from, int n)
 // Puts an instruction at `at`, moving the code from there on up by one
 // place (nothing to move when at is count): every instruction the parser
 // makes is written here.
-int compiler::insert(int at, op o, unsigned arg, byte c)
+int compiler::insert(int at, op o, unsigned arg, byte c, int x, int y)
 {
     if (reserve(1))
         return REG_ESPACE;
     move(at + 1, at, count - at);
     count++;
-    code[at] = instruction{o, c, static_cast<unsigned short>(arg), 0, 0};
-    return 0;
-}
-
-// A fork or a jump put at `at`, with its targets.
-int compiler::insert_jump(int at, op o, int x, int y)
-{
-    if (insert(at, o))
-        return REG_ESPACE;
-    code[at].x = x;
-    code[at].y = y;
+    code[at] = instruction{o, c, static_cast<unsigned short>(arg), x, y};
     return 0;
 }
 
@@ -248,7 +237,7 @@ int compiler::emit_byte(byte c)
         set->add(byte(c ^ 0x20));
         return emit(op::byte_in, unsigned(set_count - 1));
     }
-    return emit(op::byte_is, 0, c);
+    return insert(count, op::byte_is, 0, c);
 }
 
 // ".": the list of no byte, negated, made once.
@@ -400,11 +389,11 @@ int compiler::repeat(int start, int low, int high)
     }
     int atom = start; // where the atom's own code stands
     if (low == 0) {
-        if (insert_jump(start, op::fork, start + 1, -1))
+        if (insert(start, op::fork, 0, 0, start + 1, -1))
             return REG_ESPACE;
         atom = start + 1;
         if (high < 0) {
-            if (insert_jump(count, op::jump, start, 0))
+            if (insert(count, op::jump, 0, 0, start, 0))
                 return REG_ESPACE;
             code[start].y = count;
             return 0;
@@ -415,9 +404,9 @@ int compiler::repeat(int start, int low, int high)
         if (copy(atom, atom + length))
             return REG_ESPACE;
     if (high < 0)
-        return insert_jump(count, op::fork, count - length, count + 1);
+        return insert(count, op::fork, 0, 0, count - length, count + 1);
     for (; placed < high; placed++)
-        if (insert_jump(count, op::fork, count + 1, -1) || copy(atom, atom + length))
+        if (insert(count, op::fork, 0, 0, count + 1, -1) || copy(atom, atom + length))
             return REG_ESPACE;
     for (int i = start; i < count; i++)
         if (code[i].code == op::fork && code[i].y == -1)
@@ -572,8 +561,7 @@ int compiler::group(int depth)
 // inside it move up and each iteration gets its count, which also clears
 // those pairs (y: the end of them): a subexpression inside reports what
 // it matched in the last iteration, or nothing if it took no part there...
-// (Out of line: inlined into the operator loop it costs some bytes more.)
-__attribute__((noinline)) int compiler::open_repetition(int start, int first_tag)
+int compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
         return 0;
@@ -593,10 +581,7 @@ __attribute__((noinline)) int compiler::open_repetition(int start, int first_tag
     const op o = code[start].code;
     if (count == start + 1 && (o == op::byte_is || o == op::byte_in))
         return 0;
-    if (insert(start, op::count, unsigned(2 * first_tag + 2), 1))
-        return REG_ESPACE;
-    code[start].y = 2 * tags;
-    return 0;
+    return insert(start, op::count, unsigned(2 * first_tag + 2), 1, 0, 2 * tags);
 }
 
 // ...and after it, the repetition is wrapped in its start, its count's
@@ -629,7 +614,7 @@ int compiler::alternation(int depth)
         closed = before;
         // The fork goes in front of the branch just read, the jump after
         // it, and the fork's other way past the jump.
-        if (insert_jump(start, op::fork, start + 1, count + 2) || insert_jump(count, op::jump, pending, 0))
+        if (insert(start, op::fork, 0, 0, start + 1, count + 2) || insert(count, op::jump, 0, 0, pending, 0))
             return REG_ESPACE;
         pending = count - 1;
         start = count;
