@@ -90,8 +90,10 @@ struct compiler {
     // The operator character that comes next, written alone in an
     // extended expression and after a backslash in a basic one, or 0.
     byte special() const { return extended ? p[0] : p[0] == '\\' ? p[1] : 0; }
-    // Moves past the operator c when it comes next.
-    bool take(byte c)
+    // Moves past the operator c when it comes next.  (This and the next
+    // are forced inline: -Os keeps them out of line, where each call
+    // takes more than their code does in place, some 100 bytes in all.)
+    [[gnu::always_inline]] bool take(byte c)
     {
         if (special() != c)
             return false;
@@ -100,7 +102,7 @@ struct compiler {
     }
     // Whether the branch being read ends here: at the end, a "|", or the
     // ")" of an open group.
-    bool branch_ends(int depth) const
+    [[gnu::always_inline]] bool branch_ends(int depth) const
     {
         const byte c = special();
         return !*p || c == '|' || (depth > 0 && c == ')');
@@ -121,7 +123,7 @@ struct compiler {
     int repetitions(int start, int first_tag);
     int alternation(int depth);
     int branch(int depth);
-    int escape(int depth);
+    int back_reference(int n);
     int atom(int depth, bool first);
     program *assemble(int cflags);
 };
@@ -475,41 +477,40 @@ int compiler::branch(int depth)
     return 0;
 }
 
-// A backslash and what it escapes.
-int compiler::escape(int depth)
+// A back-reference \\n, after the backslash and the digit.
+int compiler::back_reference(int n)
 {
-    const byte e = *p++;
-    if (e == 0)
-        return REG_EESCAPE;
-    if (e >= '1' && e <= '9') {
-        const int n = e - '0';
-        if (!(closed & (1u << n)))
-            return REG_ESUBREG;
-        if (n > last_reference)
-            last_reference = n;
-        return emit(op::same_as, unsigned(n));
-    }
-    if (!extended) {
-        if (e == '(')
-            return group(depth);
-        if (e == ')')
-            return REG_EPAREN;
-        if (e == '{')
-            return REG_BADRPT;
-    }
-    return emit_byte(e);
+    if (!(closed & (1u << n)))
+        return REG_ESUBREG;
+    if (n > last_reference)
+        last_reference = n;
+    return emit(op::same_as, unsigned(n));
 }
 
 int compiler::atom(int depth, bool first)
 {
-    const byte c = *p++;
+    byte c = *p++;
     if (c == '.')
         return emit_any();
     if (c == '[')
         return bracket();
-    if (c == '\\')
-        return escape(depth);
-    if (extended) {
+    if (c == '\\') {
+        // A backslash and what it escapes: a character stands for itself
+        // unless it is one of these.
+        c = *p++;
+        if (c == 0)
+            return REG_EESCAPE;
+        if (c >= '1' && c <= '9')
+            return back_reference(c - '0');
+        if (!extended) {
+            if (c == '(')
+                return group(depth);
+            if (c == ')')
+                return REG_EPAREN;
+            if (c == '{')
+                return REG_BADRPT;
+        }
+    } else if (extended) {
         if (c == '(')
             return group(depth);
         if (c == '*' || c == '+' || c == '?' || c == '{')
