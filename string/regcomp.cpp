@@ -220,12 +220,13 @@ int compiler::emit_list(byte_set &set, bool negated)
         for (int x = 1; x < 256; x++)
             if (set.has(byte(x)))
                 set.add(byte(fold_upper(x))), set.add(byte(tolower(x)));
-    if (negated)
+    if (negated) {
         for (byte &b : set.bits)
             b = byte(~b);
+        if (newline)
+            set.bits['\n' >> 3] &= byte(~(1u << ('\n' & 7)));
+    }
     set.bits[0] &= byte(~1u);
-    if (negated && newline)
-        set.bits['\n' >> 3] &= byte(~(1u << ('\n' & 7)));
     return emit(op::byte_in, unsigned(set_count - 1));
 }
 
@@ -431,14 +432,11 @@ byte compiler::operator_next() const
 // star or interval after another operator.
 int compiler::repetitions(int start, int first_tag)
 {
-    // Nothing repeats an anchor of an extended expression.
-    const bool anchor = extended && count == start + 1 &&
-                        (code[start].code == op::line_start || code[start].code == op::line_end);
     for (bool repeated = false;; repeated = true) {
         const byte o = operator_next();
         if (!o)
             return 0;
-        if (anchor || (!extended && repeated && (o == '*' || o == '{')))
+        if (!extended && repeated && (o == '*' || o == '{'))
             return REG_BADRPT;
         p += o == '*' || extended ? 1 : 2;
         int low = o == '+', high = o == '?' ? 1 : -1;
@@ -515,10 +513,12 @@ int compiler::atom(int depth, bool first)
             return group(depth);
         if (c == '*' || c == '+' || c == '?' || c == '{')
             return REG_BADRPT;
-        if (c == '^')
-            return emit(op::line_start);
-        if (c == '$')
-            return emit(op::line_end);
+        if (c == '^' || c == '$') {
+            // An anchor, which nothing may repeat.
+            if (emit(c == '^' ? op::line_start : op::line_end))
+                return REG_ESPACE;
+            return operator_next() ? REG_BADRPT : 0;
+        }
     } else {
         // A basic expression's star is literal where it repeats nothing,
         // and its "$" an anchor only at the end of the branch.
