@@ -129,9 +129,9 @@ struct compiler {
 };
 
 // The block of a growing array with room for `needed` items of `size`
-// bytes: the same block while it has room, else a larger one.  nullptr
-// (REG_ESPACE, the old block left as it was) for more than `limit` items
-// or when there is no memory.
+// bytes: the same block while it has room, else one about twice as
+// large.  nullptr, the old block left as it was, for more than `limit`
+// items or when there is no memory: the caller's REG_ESPACE.
 void *grow(void *block, int &room, int needed, unsigned size, int limit)
 {
     if (needed > limit)
@@ -230,6 +230,8 @@ int compiler::emit_list(byte_set &set, bool negated)
     return emit(op::byte_in, unsigned(set_count - 1));
 }
 
+// A byte of the pattern itself: under REG_ICASE a letter that has
+// another case is a set of both.
 int compiler::emit_byte(byte c)
 {
     if (icase && fold_upper(c) != tolower(c)) {
@@ -475,7 +477,7 @@ int compiler::branch(int depth)
     return 0;
 }
 
-// A back-reference \\n, after the backslash and the digit.
+// A back-reference \1 to \9 (n), after its digit.
 int compiler::back_reference(int n)
 {
     if (!(closed & (1u << n)))
