@@ -594,9 +594,9 @@ int compiler::close_repetition(int start, int first_tag)
     if (count == start)
         return 0;
     const unsigned pair = unsigned(2 * first_tag);
-    return insert(start, op::count, pair + 2) || insert(start, op::record, pair) || emit(op::record, pair + 1)
-               ? REG_ESPACE
-               : 0;
+    if (insert(start, op::count, pair + 2) || insert(start, op::record, pair))
+        return REG_ESPACE;
+    return emit(op::record, pair + 1);
 }
 
 // Branches separated by "|": fork(A, rest) A jump(end) rest..., the
@@ -722,8 +722,10 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
     // (At depth 0 the parse goes on to the end, or fails.)
     if (!e)
         e = k.alternation(0);
-    if (!e && (k.emit(op::record, 1) || k.emit(op::accept)))
-        e = REG_ESPACE;
+    if (!e)
+        e = k.emit(op::record, 1);
+    if (!e)
+        e = k.emit(op::accept);
     program *g = e ? nullptr : k.assemble(cflags);
     free(k.code);
     free(k.sets);
