@@ -161,16 +161,17 @@ int compiler::reserve(int n)
     return 0;
 }
 
-// Puts the n instructions from `from` at `to`, a later place, whether
-// the two overlap or not; their targets move with them.
+// Puts the n instructions from `from` at `to`, a later place (the two
+// may overlap), their targets moved with them.
 void compiler::move(int to, int from, int n)
 {
     const int shift = to - from;
-    while (n--) {
-        instruction t = code[from + n];
+    // From the last back, as an overlap needs.
+    for (instruction *s = code + from + n, *d = code + to + n; s > code + from;) {
+        instruction t = *--s;
         if (t.code == op::fork || t.code == op::jump)
             t.x += shift, t.y += shift;
-        code[to + n] = t;
+        *--d = t;
     }
 }
 
@@ -413,9 +414,9 @@ int compiler::repeat(int start, int low, int high)
     for (; placed < high; placed++)
         if (insert(count, op::fork, 0, 0, count + 1, -1) || copy(atom, atom + length))
             return REG_ESPACE;
-    for (int i = start; i < count; i++)
-        if (code[i].code == op::fork && code[i].y == -1)
-            code[i].y = count;
+    for (instruction *t = code + start; t < code + count; t++)
+        if (t->code == op::fork && t->y == -1)
+            t->y = count;
     return 0;
 }
 
