@@ -153,14 +153,14 @@ struct machine {
                 if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
                     // A new iteration clears the pairs inside: on a copy.
                     copy_offsets(scratch, o, slots);
-                    count_step(scratch, t, slots);
+                    count_step(scratch, t, slots, pos);
                     offer(g, pc + 1, scratch, pos);
                     break;
                 }
                 int *pair = o + (t.arg & ~1);
                 const int was[2] = {pair[0], pair[1]};
                 if (t.code == op::count) {
-                    count_step(o, t, slots);
+                    count_step(o, t, slots, pos);
                 } else {
                     o[t.arg] = pos;
                     if (!(t.arg & 1))
