@@ -149,7 +149,7 @@ struct search {
                     pc++;
                 } else if (t.code == op::count) {
                     if (t.arg < slots)
-                        count_step(o, t, slots);
+                        count_step(o, t, slots, pos);
                     pc++;
                 } else if (t.code == op::line_start) {
                     if (!at_line_start(text, pos, flags))

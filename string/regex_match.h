@@ -29,23 +29,28 @@ inline void copy_offsets(int *to, const int *from, int n)
     while (--n);
 }
 
-// What a count instruction does to the offsets o (slots of them): its
-// pair holds the iterations after the first, counted down from
-// count_base, and whether there was a first.  So no iteration and one
-// compare the same by the count, and then one (if only of the empty
-// string) is better than none.  A new iteration forgets what the
-// subexpressions inside matched in the one before.
-inline void count_step(int *o, const instruction &t, int slots)
+// What a count instruction does at place pos to the offsets o (slots of
+// them).  Its pair holds, first, where the first iteration ended (-1
+// before any iteration, count_base while the first goes on), then the
+// iterations after the first, counted down from count_base.  So the
+// longer first iteration is better, then the fewer iterations; one
+// iteration (if only of the empty string) is better than none.  A new
+// iteration also forgets what the subexpressions inside matched in the
+// one before.
+inline void count_step(int *o, const instruction &t, int slots, int pos)
 {
     int *pair = o + t.arg;
     if (!t.c) {
-        pair[0] = count_base, pair[1] = -1;
+        pair[0] = -1, pair[1] = count_base;
         return;
     }
-    if (pair[1] < 0)
-        pair[1] = 1;
-    else
-        pair[0]--;
+    if (pair[0] < 0) {
+        pair[0] = count_base;
+    } else {
+        if (pair[0] == count_base)
+            pair[0] = pos;
+        pair[1]--;
+    }
     for (int i = t.arg + 2; i < t.y && i < slots; i++)
         o[i] = -1;
 }

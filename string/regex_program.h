@@ -41,7 +41,8 @@ struct byte_set {
 };
 
 // An iteration count is kept as count_base minus the iterations (after
-// the first), so that fewer iterations compare as a later offset does.
+// the first), so that fewer iterations compare as a later offset does;
+// count_base also stands for a first iteration that has not ended.
 inline constexpr int count_base = 0x7fffffff;
 
 // Instructions a program may hold: patterns whose intervals multiply out

@@ -79,6 +79,10 @@ struct machine {
     int length[2];
     // The instructions whose threads still have to be followed.
     int *pending;
+    // For each instruction, the first from it on that does something
+    // with the offsets kept: records and counts of offsets not kept, and
+    // jumps forward, are passed over.
+    int *live;
     byte *queued;
     // The threads every match begins with, when no anchor lies on their
     // way and so the place does not change them: consuming instructions,
@@ -99,6 +103,7 @@ struct machine {
     // at place pos.
     void offer(int g, int pc, const int *o, int pos)
     {
+        pc = live[pc];
         regex_steps++;
         if (found && o[0] > best[0])
             return;
@@ -143,24 +148,21 @@ struct machine {
                 break;
             case op::record:
             case op::count: {
+                // (Only of offsets kept: the others are passed over.)
                 // The thread's own offsets are changed for the offer and
-                // then put back: offer writes only those of pc + 1 and
-                // the best, and a copy would cost a pass over them all.
-                if (t.arg >= slots) {
-                    offer(g, pc + 1, o, pos);
-                    break;
-                }
+                // then put back: offer writes only its target's and the
+                // best, and a copy would cost a pass over them all.
                 if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
                     // A new iteration clears the pairs inside: on a copy.
                     copy_offsets(scratch, o, slots);
-                    count_step(scratch, t, slots);
+                    count_step(scratch, t, slots, pos);
                     offer(g, pc + 1, scratch, pos);
                     break;
                 }
                 int *pair = o + (t.arg & ~1);
                 const int was[2] = {pair[0], pair[1]};
                 if (t.code == op::count) {
-                    count_step(o, t, slots);
+                    count_step(o, t, slots, pos);
                 } else {
                     o[t.arg] = pos;
                     if (!(t.arg & 1))
@@ -333,7 +335,7 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     // then the pending stack, the best and the scratch offsets, the list
     // of starts, the queued flags, the takers of each byte.
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 2 * (n * s + 2 * n) + n + 2 * s + n + n * s;
+    const unsigned ints = 2 * (n * s + 2 * n) + 2 * n + 2 * s + n + n * s;
     int *block = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
     if (!block)
         return REG_ESPACE;
@@ -352,6 +354,16 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
         m.listed[i] = p, p += n;
     }
     m.pending = p, p += n;
+    m.live = p, p += n;
+    for (int pc = int(n) - 1; pc >= 0; pc--) {
+        const instruction &t = m.code[pc];
+        int to = pc;
+        if (t.code == op::jump && t.x > pc)
+            to = m.live[t.x];
+        else if ((t.code == op::record || t.code == op::count) && t.arg >= slots)
+            to = m.live[pc + 1];
+        m.live[pc] = to;
+    }
     m.best = p, p += s;
     m.scratch = p, p += s;
     m.start_pc = p, p += n;

@@ -75,6 +75,9 @@ static const struct match_case matches[] = {
 	{E, "(.*){2}b", "xacab", 0, "(0,5)(4,4)"},
 	{E, "(a*){2}b", "xaab", 0, "(1,4)(3,3)"},
 	{E, "(.{1,2}){2,}", "bbbAc", 0, "(0,5)(4,5)"},
+	{E, "(abc|a|bcdef|d|e|f)*", "abcdef", 0, "(0,6)(5,6)"},
+	{E, "(a|bcdef|abc|d|e|f)+", "abcdef", 0, "(0,6)(5,6)"},
+	{E, "(ab|a|bcd|c|d)*e", "abcde", 0, "(0,5)(3,4)"},
 	/* the basic grammar: \( \), a star that is literal, anchors only at
 	 * the ends, and \+ \? \| as Linux has them */
 	{0, "\\(a\\)\\(b\\)", "ab", 0, "(0,2)(0,1)(1,2)"},
