@@ -389,7 +389,8 @@ int compiler::interval(int &low, int &high)
 int compiler::repeat(int start, int low, int high)
 {
     const int length = count - start;
-    if (high == 0) {
+    // Nothing repeated, or an atom left with no code (x{0}): no code.
+    if (high == 0 || length == 0) {
         count = start;
         return 0;
     }
@@ -559,9 +560,10 @@ int compiler::group(int depth)
 // A repetition has two offset pairs of its own, numbered before the pairs
 // inside it: where it starts and ends, so that an earlier repetition
 // takes priority over a later one just as an earlier subexpression does
-// (in a*(a*) the first star takes all), then its count of iterations,
-// fewer first (so that (a|ab|b)* takes "ab" in one, and no empty
-// iteration is added at the end).  Before the atom is repeated, the pairs
+// (in a*(a*) the first star takes all), then where its first iteration
+// ended and its count of iterations: the longer first iteration, then
+// the fewer iterations (so that (a|ab|b)* takes "ab" in one, and no
+// empty iteration is added at the end).  Before the atom is repeated, the pairs
 // inside it move up and each iteration gets its count, which also clears
 // those pairs (y: the end of them): a subexpression inside reports what
 // it matched in the last iteration, or nothing if it took no part there...
