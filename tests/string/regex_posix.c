@@ -256,6 +256,23 @@ static void each(const struct node *x, int i, const struct cont *k)
 	}
 }
 
+/* Writes "(so,eo)" at p (offsets below 100), terminated; returns its end. */
+static char *put_pair(char *p, long so, long eo)
+{
+	for (int j = 0; j < 2; j++) {
+		long v = j ? eo : so;
+		*p++ = j ? ',' : '(';
+		if (v < 0)
+			*p++ = '-', v = -v;
+		if (v >= 10)
+			*p++ = (char)('0' + v / 10);
+		*p++ = (char)('0' + v % 10);
+	}
+	*p++ = ')';
+	*p = 0;
+	return p;
+}
+
 /* The model's result, as "(so,eo)" for the match and each group, or
  * "nomatch"; 0 when over budget. */
 static int model(const char *pattern, const char *s, char *out)
@@ -281,19 +298,8 @@ static int model(const char *pattern, const char *s, char *out)
 		}
 	}
 	char *p = out;
-	for (int g = 0; g <= groups; g++) {
-		*p++ = '(';
-		for (int j = 0; j < 2; j++) {
-			long v = j ? best_eo[g] : best_so[g];
-			if (v < 0)
-				*p++ = '-', v = -v;
-			if (v >= 10)
-				*p++ = (char)('0' + v / 10);
-			*p++ = (char)('0' + v % 10);
-			*p++ = j ? ')' : ',';
-		}
-	}
-	*p = 0;
+	for (int g = 0; g <= groups; g++)
+		p = put_pair(p, best_so[g], best_eo[g]);
 	return 1;
 }
 
@@ -309,19 +315,8 @@ static void library(const char *pattern, const char *s, char *out)
 		strcpy(out, "nomatch");
 	} else {
 		char *p = out;
-		for (size_t g = 0; g <= re.re_nsub; g++) {
-			*p++ = '(';
-			for (int j = 0; j < 2; j++) {
-				long v = j ? m[g].rm_eo : m[g].rm_so;
-				if (v < 0)
-					*p++ = '-', v = -v;
-				if (v >= 10)
-					*p++ = (char)('0' + v / 10);
-				*p++ = (char)('0' + v % 10);
-				*p++ = j ? ')' : ',';
-			}
-		}
-		*p = 0;
+		for (size_t g = 0; g <= re.re_nsub; g++)
+			p = put_pair(p, m[g].rm_so, m[g].rm_eo);
 	}
 	regfree(&re);
 }
