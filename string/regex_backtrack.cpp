@@ -10,9 +10,9 @@
 // back to a fork it passed twice since its last byte ends (a further
 // iteration that reads nothing would only count one more, which is never
 // better).
-#include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include "string/regex_match.h"
 
@@ -45,22 +45,25 @@ struct search {
 
     int *at(unsigned i) { return stack + i * entry; }
 
+    // Doubles array a of capacity entries of unit ints each (the first
+    // time, to first entries), or fails with out_of_space past max_paths.
+    bool grow(int *&a, unsigned &capacity, unsigned first, unsigned unit)
+    {
+        const unsigned c = capacity ? capacity * 2 : first;
+        void *q = c > max_paths ? nullptr : realloc(a, sizeof(int) * c * unit);
+        if (!q) {
+            out_of_space = true;
+            return false;
+        }
+        a = static_cast<int *>(q);
+        capacity = c;
+        return true;
+    }
+
     bool push(int pc, int pos, const int *o)
     {
-        if (depth == capacity) {
-            const unsigned c = capacity ? capacity * 2 : 64;
-            if (c > max_paths) {
-                out_of_space = true;
-                return false;
-            }
-            void *q = realloc(stack, sizeof(int) * c * entry);
-            if (!q) {
-                out_of_space = true;
-                return false;
-            }
-            stack = static_cast<int *>(q);
-            capacity = c;
-        }
+        if (depth == capacity && !grow(stack, capacity, 64, entry))
+            return false;
         int *e = at(depth++);
         e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length);
         copy_offsets(e + 4, o, slots);
@@ -77,37 +80,23 @@ struct search {
         for (unsigned i = base; i < trail_length; i++)
             if (trail[i] == pc && ++seen == 2)
                 return true;
-        if (trail_length == trail_capacity) {
-            const unsigned c = trail_capacity ? trail_capacity * 2 : 16;
-            void *q = c > max_paths ? nullptr : realloc(trail, sizeof(int) * c);
-            if (!q) {
-                out_of_space = true;
-                return true;
-            }
-            trail = static_cast<int *>(q);
-            trail_capacity = c;
-        }
+        if (trail_length == trail_capacity && !grow(trail, trail_capacity, 16, 1))
+            return true;
         trail[trail_length++] = pc;
         return false;
     }
 
     // Length of what subexpression n matched if it matches again at pos,
-    // else -1.
+    // else -1.  (The text it matched holds no terminator, so the
+    // comparison fails where the subject ends first.)
     int again(int n, const int *o, int pos) const
     {
         const int so = o[2 * g->tag()[n]], eo = o[2 * g->tag()[n] + 1];
         if (so < 0 || eo < 0)
             return -1;
-        for (int i = 0; i < eo - so; i++) {
-            int a = text[so + i], b = text[pos + i];
-            if (b == 0)
-                return -1;
-            if (icase)
-                a = tolower(a), b = tolower(b);
-            if (a != b)
-                return -1;
-        }
-        return eo - so;
+        const char *a = reinterpret_cast<const char *>(text + so), *b = reinterpret_cast<const char *>(text + pos);
+        const size_t length = size_t(eo - so);
+        return (icase ? strncasecmp(a, b, length) : strncmp(a, b, length)) ? -1 : eo - so;
     }
 
     // Every path from start.
@@ -130,7 +119,7 @@ struct search {
                 const instruction &t = code[pc];
                 if (t.code == op::byte_is || t.code == op::byte_in) {
                     const byte c = text[pos];
-                    if (c == 0 || (t.code == op::byte_is ? t.c != c : !sets[t.arg].has(c)))
+                    if (c == 0 || !takes(sets, t, c))
                         break;
                     pos++, pc++;
                     base = trail_length;
@@ -140,23 +129,12 @@ struct search {
                     pc = t.x;
                 } else if (t.code == op::jump) {
                     pc = t.x;
-                } else if (t.code == op::record) {
-                    if (t.arg < slots) {
-                        o[t.arg] = pos;
-                        if (!(t.arg & 1))
-                            o[t.arg + 1] = -1;
-                    }
-                    pc++;
-                } else if (t.code == op::count) {
+                } else if (t.code == op::record || t.code == op::count) {
                     if (t.arg < slots)
-                        count_step(o, t, slots, pos);
+                        mark(o, t, slots, pos);
                     pc++;
-                } else if (t.code == op::line_start) {
-                    if (!at_line_start(text, pos, flags))
-                        break;
-                    pc++;
-                } else if (t.code == op::line_end) {
-                    if (!at_line_end(text, pos, flags))
+                } else if (t.code == op::line_start || t.code == op::line_end) {
+                    if (!anchor_holds(t, text, pos, flags))
                         break;
                     pc++;
                 } else if (t.code == op::same_as) {

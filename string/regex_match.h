@@ -60,10 +60,28 @@ inline void count_step(int *o, const instruction &t, int slots, int pos)
 // and repetition in turn, one that took part, a later start, a later end.
 bool better(const int *a, const int *b, int slots);
 
-// The line rules of ^ and $ at place pos of text; flags are regexec's
-// and REG_NEWLINE.
-bool at_line_start(const byte *text, int pos, int flags);
-bool at_line_end(const byte *text, int pos, int flags);
+// Whether instruction t, a byte_is or a byte_in, takes byte c.
+inline bool takes(const byte_set *sets, const instruction &t, byte c)
+{
+    return t.code == op::byte_is ? t.c == c : sets[t.arg].has(c);
+}
+
+// Whether anchor t, a line_start or a line_end, holds at place pos of
+// text; flags are regexec's and REG_NEWLINE.
+bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
+
+// What a record or count instruction t does to offsets o (slots of them)
+// at place pos.  A record's even slot starts a pair and clears its end.
+inline void mark(int *o, const instruction &t, int slots, int pos)
+{
+    if (t.code == op::count) {
+        count_step(o, t, slots, pos);
+    } else {
+        o[t.arg] = pos;
+        if (!(t.arg & 1))
+            o[t.arg + 1] = -1;
+    }
+}
 
 // The best match of a program with back-references, by trying every path
 // from each start in turn.

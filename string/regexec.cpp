@@ -43,15 +43,13 @@ bool better(const int *a, const int *b, int slots)
     return false;
 }
 
-bool at_line_start(const byte *text, int pos, int flags)
+bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 {
-    if (pos == 0)
-        return !(flags & REG_NOTBOL);
-    return (flags & REG_NEWLINE) && text[pos - 1] == '\n';
-}
-
-bool at_line_end(const byte *text, int pos, int flags)
-{
+    if (t.code == op::line_start) {
+        if (pos == 0)
+            return !(flags & REG_NOTBOL);
+        return (flags & REG_NEWLINE) && text[pos - 1] == '\n';
+    }
     if (text[pos] == 0)
         return !(flags & REG_NOTEOL);
     return (flags & REG_NEWLINE) && text[pos] == '\n';
@@ -173,13 +171,9 @@ struct machine {
                 break;
             }
             case op::line_start:
-                saw_anchor = true;
-                if (at_line_start(text, pos, flags))
-                    offer(g, pc + 1, o, pos);
-                break;
             case op::line_end:
                 saw_anchor = true;
-                if (at_line_end(text, pos, flags))
+                if (anchor_holds(t, text, pos, flags))
                     offer(g, pc + 1, o, pos);
                 break;
             default:
