@@ -149,24 +149,18 @@ struct machine {
                 // (Only of offsets kept: the others are passed over.)
                 // The thread's own offsets are changed for the offer and
                 // then put back: offer writes only its target's and the
-                // best, and a copy would cost a pass over them all.
+                // best, and a copy would cost a pass over them all.  A
+                // new iteration that clears the pairs inside works on a
+                // copy.
+                int *d = o;
                 if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
-                    // A new iteration clears the pairs inside: on a copy.
                     copy_offsets(scratch, o, slots);
-                    count_step(scratch, t, slots, pos);
-                    offer(g, pc + 1, scratch, pos);
-                    break;
+                    d = scratch;
                 }
-                int *pair = o + (t.arg & ~1);
+                int *pair = d + (t.arg & ~1);
                 const int was[2] = {pair[0], pair[1]};
-                if (t.code == op::count) {
-                    count_step(o, t, slots, pos);
-                } else {
-                    o[t.arg] = pos;
-                    if (!(t.arg & 1))
-                        o[t.arg + 1] = -1;
-                }
-                offer(g, pc + 1, o, pos);
+                mark(d, t, slots, pos);
+                offer(g, pc + 1, d, pos);
                 pair[0] = was[0], pair[1] = was[1];
                 break;
             }
@@ -182,10 +176,7 @@ struct machine {
         }
     }
 
-    bool takes(const instruction &t, byte c) const
-    {
-        return t.code == op::byte_is ? t.c == c : sets[t.arg].has(c);
-    }
+    bool takes(const instruction &t, byte c) const { return regex::takes(sets, t, c); }
 
     void start(int g, int pos)
     {
@@ -196,24 +187,23 @@ struct machine {
     }
 
     // Follows the first instruction's thread once, and keeps where it
-    // leads as the list of starts when it passed no anchor.
-    void prepare(int n)
+    // leads as the list of starts when it passed no anchor.  This is done
+    // in generation 1 at place 0, where the run never goes (it offers to
+    // generation 1 at place 1 or later), so its marks need no clearing.
+    void prepare()
     {
-        start(0, 0);
+        start(1, 0);
         starts = -1;
         if (!saw_anchor && !found) {
-            starts = length[0];
+            starts = length[1];
             for (int i = 0; i < starts; i++) {
-                start_pc[i] = listed[0][i];
-                copy_offsets(start_offsets + i * slots, offsets[0] + start_pc[i] * slots, slots);
+                start_pc[i] = listed[1][i];
+                copy_offsets(start_offsets + i * slots, offsets[1] + start_pc[i] * slots, slots);
             }
             memset(taker, 0, 256);
             taker[0] = 1; // no thread reads the subject's end
         }
-        length[0] = 0;
         found = false;
-        for (int i = 0; i < n; i++)
-            seen[0][i] = 0;
     }
 
     void run(const program &g)
@@ -317,34 +307,31 @@ void report(const program &g, const int *best, int slots, size_t nmatch, regmatc
 
 using namespace regex;
 
-extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch,
-                       int eflags)
-{
-    const program &g = *static_cast<const program *>(preg->__re_program);
-    const int slots = slots_wanted(g, nmatch);
-    if (g.last_reference || regex_every_path)
-        return backtrack(g, reinterpret_cast<const byte *>(string), slots, nmatch, pmatch, eflags);
+namespace {
 
-    // One block: for each generation the offsets, the marks and the list,
-    // then the pending stack, the best and the scratch offsets, the list
-    // of starts, the queued flags, the takers of each byte.
+// The thread machine's run, in one block: for each generation the
+// offsets and the list, the pending stack, the map of instructions passed
+// over, the best and the scratch offsets, the list of starts, then what
+// starts cleared: the marks of each generation and the queued flags;
+// then the takers of each byte.
+int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int eflags)
+{
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 2 * (n * s + 2 * n) + 2 * n + 2 * s + n + n * s;
-    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
-    if (!block)
+    const unsigned ints = 3 * n * s + 7 * n + 2 * s;
+    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
+    if (!p)
         return REG_ESPACE;
+    int *const block = p;
     machine m{};
     m.code = g.code();
     m.sets = g.set();
-    m.text = reinterpret_cast<const byte *>(string);
+    m.text = text;
     m.slots = slots;
     m.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
     m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
     m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
-    int *p = block;
     for (int i = 0; i < 2; i++) {
         m.offsets[i] = p, p += n * s;
-        m.seen[i] = p, p += n;
         m.listed[i] = p, p += n;
     }
     m.pending = p, p += n;
@@ -362,16 +349,26 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     m.scratch = p, p += s;
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
+    m.seen[0] = p, p += n;
+    m.seen[1] = p, p += n;
     m.queued = reinterpret_cast<byte *>(p);
     m.taker = m.queued + n;
-    memset(m.seen[0], 0, sizeof(int) * n);
-    memset(m.seen[1], 0, sizeof(int) * n);
-    memset(m.queued, 0, n);
-    m.prepare(int(n));
+    memset(m.seen[0], 0, 9 * n);
+    m.prepare();
     m.run(g);
     const bool found = m.found;
     if (found)
         report(g, m.best, slots, nmatch, pmatch);
     free(block);
     return found ? 0 : REG_NOMATCH;
+}
+
+} // namespace
+
+extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch,
+                       int eflags)
+{
+    const program &g = *static_cast<const program *>(preg->__re_program);
+    return (g.last_reference || regex_every_path ? backtrack : threads)(
+        g, reinterpret_cast<const byte *>(string), slots_wanted(g, nmatch), nmatch, pmatch, eflags);
 }
