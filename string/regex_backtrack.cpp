@@ -131,7 +131,7 @@ struct search {
                     pc = t.x;
                 } else if (t.code == op::record || t.code == op::count) {
                     if (t.arg < slots)
-                        mark(o, t, slots, pos);
+                        marked(o, t, slots, pos);
                     pc++;
                 } else if (t.code == op::line_start || t.code == op::line_end) {
                     if (!anchor_holds(t, text, pos, flags))

@@ -72,7 +72,7 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
 
 // What a record or count instruction t does to offsets o (slots of them)
 // at place pos.  A record's even slot starts a pair and clears its end.
-inline void mark(int *o, const instruction &t, int slots, int pos)
+[[gnu::always_inline]] inline void mark(int *o, const instruction &t, int slots, int pos)
 {
     if (t.code == op::count) {
         count_step(o, t, slots, pos);
@@ -82,6 +82,10 @@ inline void mark(int *o, const instruction &t, int slots, int pos)
             o[t.arg + 1] = -1;
     }
 }
+
+// mark, out of line, for the search (the thread machine's hot loop has
+// it in place).
+void marked(int *o, const instruction &t, int slots, int pos);
 
 // The best match of a program with back-references, by trying every path
 // from each start in turn.

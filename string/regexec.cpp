@@ -55,6 +55,8 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
     return (flags & REG_NEWLINE) && text[pos] == '\n';
 }
 
+void marked(int *o, const instruction &t, int slots, int pos) { mark(o, t, slots, pos); }
+
 namespace {
 
 struct machine {
