@@ -103,8 +103,7 @@ struct search {
     void from(int start)
     {
         int *o = best + slots; // the path's offsets
-        for (int i = 0; i < slots; i++)
-            o[i] = -1;
+        memset(o, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
         depth = 0;
         base = trail_length = 0;
         if (!push(0, start, o))

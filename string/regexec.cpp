@@ -182,8 +182,7 @@ struct machine {
 
     void start(int g, int pos)
     {
-        for (int i = 0; i < slots; i++)
-            scratch[i] = -1;
+        memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
         offer(g, 0, scratch, pos);
         follow(g, pos);
     }
