@@ -280,14 +280,14 @@ namespace {
 // subexpression the caller wants or a back-reference needs.
 int slots_wanted(const program &g, size_t nmatch)
 {
-    if (g.flags & REG_NOSUB)
-        nmatch = 0;
-    const size_t n = nmatch < size_t(g.groups) + 1 ? nmatch : size_t(g.groups) + 1;
-    // Pairs are numbered in the order of the subexpressions.
-    int last = g.tag()[g.last_reference];
-    if (n && g.tag()[n - 1] > last)
-        last = g.tag()[n - 1];
-    return 2 * (last + 1);
+    // Pairs are numbered in the order of the subexpressions: the last
+    // pair is the later one's of the last wanted and the last referred to.
+    size_t last = (g.flags & REG_NOSUB) || nmatch == 0 ? 0 : nmatch - 1;
+    if (last > size_t(g.groups))
+        last = size_t(g.groups);
+    if (last < size_t(g.last_reference))
+        last = size_t(g.last_reference);
+    return 2 * (g.tag()[last] + 1);
 }
 
 } // namespace
@@ -296,11 +296,14 @@ void report(const program &g, const int *best, int slots, size_t nmatch, regmatc
 {
     if (g.flags & REG_NOSUB)
         return;
+    const unsigned short *tag = g.tag();
+    const size_t groups = size_t(g.groups);
     for (size_t i = 0; i < nmatch; i++) {
-        const int t = i <= size_t(g.groups) ? 2 * g.tag()[i] : slots;
-        const bool kept = t < slots && best[t] >= 0 && best[t + 1] >= 0;
-        pmatch[i].rm_so = kept ? best[t] : -1;
-        pmatch[i].rm_eo = kept ? best[t + 1] : -1;
+        const int t = i <= groups ? 2 * tag[i] : slots;
+        regoff_t so = -1, eo = -1;
+        if (t < slots && best[t] >= 0 && best[t + 1] >= 0)
+            so = best[t], eo = best[t + 1];
+        pmatch[i].rm_so = so, pmatch[i].rm_eo = eo;
     }
 }
 
