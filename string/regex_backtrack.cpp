@@ -24,9 +24,9 @@ namespace {
 constexpr unsigned max_paths = 1u << 16;
 
 struct search {
-    const program *g;
     const instruction *code;
     const byte_set *sets;
+    const unsigned short *tag; // each subexpression's pair
     const byte *text;
     int slots, flags;
     bool icase, any;
@@ -91,7 +91,7 @@ struct search {
     // comparison fails where the subject ends first.)
     int again(int n, const int *o, int pos) const
     {
-        const int so = o[2 * g->tag()[n]], eo = o[2 * g->tag()[n] + 1];
+        const int so = o[2 * tag[n]], eo = o[2 * tag[n] + 1];
         if (so < 0 || eo < 0)
             return -1;
         const char *a = reinterpret_cast<const char *>(text + so), *b = reinterpret_cast<const char *>(text + pos);
@@ -116,33 +116,29 @@ struct search {
             for (;;) {
                 regex_steps++;
                 const instruction &t = code[pc];
+                int n = 0; // the bytes the instruction reads
                 if (t.code == op::byte_is || t.code == op::byte_in) {
-                    const byte c = text[pos];
-                    if (c == 0 || !takes(sets, t, c))
+                    if (text[pos] == 0 || !takes(sets, t, text[pos]))
                         break;
-                    pos++, pc++;
-                    base = trail_length;
+                    n = 1;
                 } else if (t.code == op::fork) {
                     if (circled(pc) || !push(t.y, pos, o))
                         break;
                     pc = t.x;
+                    continue;
                 } else if (t.code == op::jump) {
                     pc = t.x;
+                    continue;
                 } else if (t.code == op::record || t.code == op::count) {
                     if (t.arg < slots)
                         marked(o, t, slots, pos);
-                    pc++;
                 } else if (t.code == op::line_start || t.code == op::line_end) {
                     if (!anchor_holds(t, text, pos, flags))
                         break;
-                    pc++;
                 } else if (t.code == op::same_as) {
-                    const int n = again(t.arg, o, pos);
+                    n = again(t.arg, o, pos);
                     if (n < 0)
                         break;
-                    if (n > 0)
-                        base = trail_length;
-                    pos += n, pc++;
                 } else { // accept
                     if (!found || better(o, best, slots)) {
                         copy_offsets(best, o, slots);
@@ -150,6 +146,9 @@ struct search {
                     }
                     break;
                 }
+                if (n > 0)
+                    base = trail_length;
+                pos += n, pc++;
             }
             if (out_of_space || (found && any))
                 return;
@@ -163,9 +162,9 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
               int eflags)
 {
     search s{};
-    s.g = &g;
     s.code = g.code();
     s.sets = g.set();
+    s.tag = g.tag();
     s.text = text;
     s.slots = slots;
     s.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
