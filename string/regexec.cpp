@@ -71,19 +71,20 @@ struct machine {
     // nowhere else without REG_NEWLINE.
     bool anchored;
     // Two generations of threads, now and after the next byte: the
-    // offsets of each instruction's thread, the place (plus one) where an
+    // offsets of each instruction's thread, the place (-1: none) where an
     // instruction last took a thread, the consuming instructions that did.
     int *offsets[2];
     int *seen[2];
     int *listed[2];
     int length[2];
-    // The instructions whose threads still have to be followed.
+    // The instructions whose threads still have to be followed, and for
+    // each instruction whether it is not among them (nonzero: idle).
     int *pending;
     // For each instruction, the first from it on that does something
     // with the offsets kept: records and counts of offsets not kept, and
     // jumps forward, are passed over.
     int *live;
-    byte *queued;
+    byte *idle;
     // The threads every match begins with, when no anchor lies on their
     // way and so the place does not change them: consuming instructions,
     // and the offsets of each (0 for those that hold the start).  starts
@@ -109,11 +110,11 @@ struct machine {
             return;
         int *d = offsets[g] + pc * slots;
         const op code_pc = code[pc].code;
-        if (seen[g][pc] == pos + 1) {
+        if (seen[g][pc] == pos) {
             if (!better(o, d, slots))
                 return;
         } else {
-            seen[g][pc] = pos + 1;
+            seen[g][pc] = pos;
             if (code_pc == op::byte_is || code_pc == op::byte_in)
                 listed[g][length[g]++] = pc;
         }
@@ -123,8 +124,8 @@ struct machine {
                 copy_offsets(best, o, slots);
                 found = true;
             }
-        } else if (code_pc != op::byte_is && code_pc != op::byte_in && !queued[pc]) {
-            queued[pc] = 1;
+        } else if (code_pc != op::byte_is && code_pc != op::byte_in && idle[pc]) {
+            idle[pc] = 0;
             pending[top++] = pc;
         }
     }
@@ -135,7 +136,7 @@ struct machine {
     {
         while (top) {
             const int pc = pending[--top];
-            queued[pc] = 0;
+            idle[pc] = 1;
             const instruction &t = code[pc];
             int *o = offsets[g] + pc * slots;
             switch (t.code) {
@@ -316,8 +317,8 @@ namespace {
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
 // over, the best and the scratch offsets, the list of starts, then what
-// starts cleared: the marks of each generation and the queued flags;
-// then the takers of each byte.
+// starts set to all ones: the marks of each generation (-1, no place)
+// and the idle flags; then the takers of each byte.
 int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int eflags)
 {
     const unsigned n = unsigned(g.count), s = unsigned(slots);
@@ -355,9 +356,9 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.start_offsets = p, p += n * s;
     m.seen[0] = p, p += n;
     m.seen[1] = p, p += n;
-    m.queued = reinterpret_cast<byte *>(p);
-    m.taker = m.queued + n;
-    memset(m.seen[0], 0, 9 * n);
+    m.idle = reinterpret_cast<byte *>(p);
+    m.taker = m.idle + n;
+    memset(m.seen[0], 0xff, 9 * n);
     m.prepare();
     m.run(g);
     const bool found = m.found;
