@@ -246,9 +246,12 @@ struct machine {
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
                         // or an iteration count) stays.
-                        const int *t = start_offsets + i * slots;
-                        for (int j = 0; j < slots; j++)
-                            scratch[j] = t[j] == 0 ? pos : t[j];
+                        const int *t = start_offsets + i * slots - 1;
+                        int *d = scratch - 1;
+                        for (int j = slots; j; j--) {
+                            const int v = *++t;
+                            *++d = v == 0 ? pos : v;
+                        }
                         offer(now, pc, scratch, pos);
                     }
                 }
@@ -262,11 +265,10 @@ struct machine {
                 continue; // no thread to step
             const int next = now ^ 1;
             length[next] = 0;
-            for (int i = 0; i < length[now]; i++) {
-                const int pc = listed[now][i];
-                if (takes(code[pc], c))
-                    offer(next, pc + 1, offsets[now] + pc * slots, pos + 1);
-            }
+            // (offer lists only in generation next.)
+            for (const int *l = listed[now], *end = l + length[now]; l < end; l++)
+                if (takes(code[*l], c))
+                    offer(next, *l + 1, offsets[now] + *l * slots, pos + 1);
             follow(next, pos + 1);
             now = next;
         }
