@@ -77,8 +77,8 @@ struct search {
     bool circled(int pc)
     {
         int seen = 0;
-        for (unsigned i = base; i < trail_length; i++)
-            if (trail[i] == pc && ++seen == 2)
+        for (const int *p = trail + base, *end = trail + trail_length; p < end; p++)
+            if (*p == pc && ++seen == 2)
                 return true;
         if (trail_length == trail_capacity && !grow(trail, trail_capacity, 16, 1))
             return true;

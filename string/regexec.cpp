@@ -347,10 +347,10 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         const instruction &t = m.code[pc];
         int to = pc;
         if (t.code == op::jump && t.x > pc)
-            to = m.live[t.x];
+            to = t.x;
         else if ((t.code == op::record || t.code == op::count) && t.arg >= slots)
-            to = m.live[pc + 1];
-        m.live[pc] = to;
+            to = pc + 1;
+        m.live[pc] = to == pc ? pc : m.live[to];
     }
     m.best = p, p += s;
     m.scratch = p, p += s;
