@@ -159,7 +159,7 @@ struct search {
 } // namespace
 
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int eflags)
+              int flags)
 {
     search s{};
     s.code = g.code();
@@ -167,7 +167,7 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     s.tag = g.tag();
     s.text = text;
     s.slots = slots;
-    s.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    s.flags = flags;
     s.icase = g.flags & REG_ICASE;
     s.any = nmatch == 0 || (g.flags & REG_NOSUB);
     s.entry = 4 + unsigned(slots);
@@ -180,13 +180,11 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
         if (s.found || s.out_of_space || text[start] == 0)
             break;
     }
-    const bool found = s.found && !s.out_of_space;
-    if (found)
-        report(g, s.best, slots, nmatch, pmatch);
+    const int result = s.out_of_space ? REG_ESPACE : report(g, s.found, s.best, slots, nmatch, pmatch);
     free(s.stack);
     free(s.trail);
     free(s.best);
-    return s.out_of_space ? REG_ESPACE : found ? 0 : REG_NOMATCH;
+    return result;
 }
 
 } // namespace regex

@@ -89,12 +89,14 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
 void marked(int *o, const instruction &t, int slots, int pos);
 
 // The best match of a program with back-references, by trying every path
-// from each start in turn.
+// from each start in turn.  flags are the line rules' (see anchor_holds).
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int eflags);
+              int flags);
 
-// Copies a match's offsets (slots of them) to the caller's nmatch entries.
-void report(const program &g, const int *best, int slots, size_t nmatch, regmatch_t *pmatch);
+// regexec's result: REG_NOMATCH when nothing was found, else 0, with
+// the match's offsets (slots of them) copied to the caller's nmatch
+// entries.
+int report(const program &g, bool found, const int *best, int slots, size_t nmatch, regmatch_t *pmatch);
 
 } // namespace regex
 

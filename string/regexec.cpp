@@ -295,10 +295,12 @@ int slots_wanted(const program &g, size_t nmatch)
 
 } // namespace
 
-void report(const program &g, const int *best, int slots, size_t nmatch, regmatch_t *pmatch)
+int report(const program &g, bool found, const int *best, int slots, size_t nmatch, regmatch_t *pmatch)
 {
+    if (!found)
+        return REG_NOMATCH;
     if (g.flags & REG_NOSUB)
-        return;
+        return 0;
     const unsigned short *tag = g.tag();
     const size_t groups = size_t(g.groups);
     for (size_t i = 0; i < nmatch; i++) {
@@ -308,6 +310,7 @@ void report(const program &g, const int *best, int slots, size_t nmatch, regmatc
             so = best[t], eo = best[t + 1];
         pmatch[i].rm_so = so, pmatch[i].rm_eo = eo;
     }
+    return 0;
 }
 
 } // namespace regex
@@ -320,8 +323,9 @@ namespace {
 // offsets and the list, the pending stack, the map of instructions passed
 // over, the best and the scratch offsets, the list of starts, then what
 // starts set to all ones: the marks of each generation (-1, no place)
-// and the idle flags; then the takers of each byte.
-int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int eflags)
+// and the idle flags; then the takers of each byte.  flags are the line
+// rules', as for backtrack.
+int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
 {
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned ints = 3 * n * s + 7 * n + 2 * s;
@@ -334,7 +338,7 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.sets = g.set();
     m.text = text;
     m.slots = slots;
-    m.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    m.flags = flags;
     m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
     m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
     for (int i = 0; i < 2; i++) {
@@ -363,11 +367,9 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     memset(m.seen[0], 0xff, 9 * n);
     m.prepare();
     m.run(g);
-    const bool found = m.found;
-    if (found)
-        report(g, m.best, slots, nmatch, pmatch);
+    const int result = report(g, m.found, m.best, slots, nmatch, pmatch);
     free(block);
-    return found ? 0 : REG_NOMATCH;
+    return result;
 }
 
 } // namespace
@@ -377,5 +379,6 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
 {
     const program &g = *static_cast<const program *>(preg->__re_program);
     return (g.last_reference || regex_every_path ? backtrack : threads)(
-        g, reinterpret_cast<const byte *>(string), slots_wanted(g, nmatch), nmatch, pmatch, eflags);
+        g, reinterpret_cast<const byte *>(string), slots_wanted(g, nmatch), nmatch, pmatch,
+        (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE));
 }
