@@ -179,8 +179,6 @@ struct machine {
         }
     }
 
-    bool takes(const instruction &t, byte c) const { return regex::takes(sets, t, c); }
-
     void start(int g, int pos)
     {
         memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
@@ -231,7 +229,7 @@ struct machine {
                     if (!taker[c]) {
                         int k = 1;
                         for (int i = 0; i < starts; i++)
-                            if (takes(code[start_pc[i]], c))
+                            if (takes(sets, code[start_pc[i]], c))
                                 k = k == 1 && i < 253 ? i + 3 : 2;
                         taker[c] = byte(k);
                     }
@@ -240,8 +238,8 @@ struct machine {
                     for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
-                        if (!takes(code[pc], c) ||
-                            ((then.code == op::byte_is || then.code == op::byte_in) && !takes(then, text[pos + 1])))
+                        if (!takes(sets, code[pc], c) ||
+                            ((then.code == op::byte_is || then.code == op::byte_in) && !takes(sets, then, text[pos + 1])))
                             continue;
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
@@ -267,7 +265,7 @@ struct machine {
             length[next] = 0;
             // (offer lists only in generation next.)
             for (const int *l = listed[now], *end = l + length[now]; l < end; l++)
-                if (takes(code[*l], c))
+                if (takes(sets, code[*l], c))
                     offer(next, *l + 1, offsets[now] + *l * slots, pos + 1);
             follow(next, pos + 1);
             now = next;
