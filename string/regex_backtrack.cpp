@@ -94,7 +94,8 @@ struct search {
         const int so = o[2 * tag[n]], eo = o[2 * tag[n] + 1];
         if (so < 0 || eo < 0)
             return -1;
-        const char *a = reinterpret_cast<const char *>(text + so), *b = reinterpret_cast<const char *>(text + pos);
+        const char *a = reinterpret_cast<const char *>(text + so);
+        const char *b = reinterpret_cast<const char *>(text + pos);
         const size_t length = size_t(eo - so);
         return (icase ? strncasecmp(a, b, length) : strncmp(a, b, length)) ? -1 : eo - so;
     }

@@ -239,7 +239,8 @@ struct machine {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
                         if (!takes(sets, code[pc], c) ||
-                            ((then.code == op::byte_is || then.code == op::byte_in) && !takes(sets, then, text[pos + 1])))
+                            ((then.code == op::byte_is || then.code == op::byte_in) &&
+                             !takes(sets, then, text[pos + 1])))
                             continue;
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
