@@ -27,18 +27,18 @@ namespace regex {
 
 bool better(const int *a, const int *b, int slots)
 {
-    for (int i = 0; i < slots; i += 2) {
-        if (a[i] != b[i]) {
-            if (a[i] < 0)
+    for (int i = 0; i < slots; i += 2, a += 2, b += 2) {
+        if (a[0] != b[0]) {
+            if (a[0] < 0)
                 return false;
-            if (b[i] < 0)
+            if (b[0] < 0)
                 return true;
             // The whole match: the earlier start.  A subexpression: the
             // later, where an earlier repetition took more.
-            return i == 0 ? a[i] < b[i] : a[i] > b[i];
+            return i == 0 ? a[0] < b[0] : a[0] > b[0];
         }
-        if (a[i + 1] != b[i + 1])
-            return a[i + 1] > b[i + 1];
+        if (a[1] != b[1])
+            return a[1] > b[1];
     }
     return false;
 }
