@@ -10,9 +10,9 @@
 // back to a fork it passed twice since its last byte ends (a further
 // iteration that reads nothing would only count one more, which is never
 // better).
-#include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include "string/regex_match.h"
 
@@ -24,9 +24,9 @@ namespace {
 constexpr unsigned max_paths = 1u << 16;
 
 struct search {
-    const program *g;
     const instruction *code;
     const byte_set *sets;
+    const unsigned short *tag; // each subexpression's pair
     const byte *text;
     int slots, flags;
     bool icase, any;
@@ -45,22 +45,25 @@ struct search {
 
     int *at(unsigned i) { return stack + i * entry; }
 
+    // Doubles array a of capacity entries of unit ints each (the first
+    // time, to first entries), or fails with out_of_space past max_paths.
+    bool grow(int *&a, unsigned &capacity, unsigned first, unsigned unit)
+    {
+        const unsigned c = capacity ? capacity * 2 : first;
+        void *q = c > max_paths ? nullptr : realloc(a, sizeof(int) * c * unit);
+        if (!q) {
+            out_of_space = true;
+            return false;
+        }
+        a = static_cast<int *>(q);
+        capacity = c;
+        return true;
+    }
+
     bool push(int pc, int pos, const int *o)
     {
-        if (depth == capacity) {
-            const unsigned c = capacity ? capacity * 2 : 64;
-            if (c > max_paths) {
-                out_of_space = true;
-                return false;
-            }
-            void *q = realloc(stack, sizeof(int) * c * entry);
-            if (!q) {
-                out_of_space = true;
-                return false;
-            }
-            stack = static_cast<int *>(q);
-            capacity = c;
-        }
+        if (depth == capacity && !grow(stack, capacity, 64, entry))
+            return false;
         int *e = at(depth++);
         e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length);
         copy_offsets(e + 4, o, slots);
@@ -74,48 +77,34 @@ struct search {
     bool circled(int pc)
     {
         int seen = 0;
-        for (unsigned i = base; i < trail_length; i++)
-            if (trail[i] == pc && ++seen == 2)
+        for (const int *p = trail + base, *end = trail + trail_length; p < end; p++)
+            if (*p == pc && ++seen == 2)
                 return true;
-        if (trail_length == trail_capacity) {
-            const unsigned c = trail_capacity ? trail_capacity * 2 : 16;
-            void *q = c > max_paths ? nullptr : realloc(trail, sizeof(int) * c);
-            if (!q) {
-                out_of_space = true;
-                return true;
-            }
-            trail = static_cast<int *>(q);
-            trail_capacity = c;
-        }
+        if (trail_length == trail_capacity && !grow(trail, trail_capacity, 16, 1))
+            return true;
         trail[trail_length++] = pc;
         return false;
     }
 
     // Length of what subexpression n matched if it matches again at pos,
-    // else -1.
+    // else -1.  (The text it matched holds no terminator, so the
+    // comparison fails where the subject ends first.)
     int again(int n, const int *o, int pos) const
     {
-        const int so = o[2 * g->tag()[n]], eo = o[2 * g->tag()[n] + 1];
+        const int so = o[2 * tag[n]], eo = o[2 * tag[n] + 1];
         if (so < 0 || eo < 0)
             return -1;
-        for (int i = 0; i < eo - so; i++) {
-            int a = text[so + i], b = text[pos + i];
-            if (b == 0)
-                return -1;
-            if (icase)
-                a = tolower(a), b = tolower(b);
-            if (a != b)
-                return -1;
-        }
-        return eo - so;
+        const char *a = reinterpret_cast<const char *>(text + so);
+        const char *b = reinterpret_cast<const char *>(text + pos);
+        const size_t length = size_t(eo - so);
+        return (icase ? strncasecmp(a, b, length) : strncmp(a, b, length)) ? -1 : eo - so;
     }
 
     // Every path from start.
     void from(int start)
     {
         int *o = best + slots; // the path's offsets
-        for (int i = 0; i < slots; i++)
-            o[i] = -1;
+        memset(o, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
         depth = 0;
         base = trail_length = 0;
         if (!push(0, start, o))
@@ -128,44 +117,29 @@ struct search {
             for (;;) {
                 regex_steps++;
                 const instruction &t = code[pc];
+                int n = 0; // the bytes the instruction reads
                 if (t.code == op::byte_is || t.code == op::byte_in) {
-                    const byte c = text[pos];
-                    if (c == 0 || (t.code == op::byte_is ? t.c != c : !sets[t.arg].has(c)))
+                    if (text[pos] == 0 || !takes(sets, t, text[pos]))
                         break;
-                    pos++, pc++;
-                    base = trail_length;
+                    n = 1;
                 } else if (t.code == op::fork) {
                     if (circled(pc) || !push(t.y, pos, o))
                         break;
                     pc = t.x;
+                    continue;
                 } else if (t.code == op::jump) {
                     pc = t.x;
-                } else if (t.code == op::record) {
-                    if (t.arg < slots) {
-                        o[t.arg] = pos;
-                        if (!(t.arg & 1))
-                            o[t.arg + 1] = -1;
-                    }
-                    pc++;
-                } else if (t.code == op::count) {
+                    continue;
+                } else if (t.code == op::record || t.code == op::count) {
                     if (t.arg < slots)
-                        count_step(o, t, slots, pos);
-                    pc++;
-                } else if (t.code == op::line_start) {
-                    if (!at_line_start(text, pos, flags))
+                        marked(o, t, slots, pos);
+                } else if (t.code == op::line_start || t.code == op::line_end) {
+                    if (!anchor_holds(t, text, pos, flags))
                         break;
-                    pc++;
-                } else if (t.code == op::line_end) {
-                    if (!at_line_end(text, pos, flags))
-                        break;
-                    pc++;
                 } else if (t.code == op::same_as) {
-                    const int n = again(t.arg, o, pos);
+                    n = again(t.arg, o, pos);
                     if (n < 0)
                         break;
-                    if (n > 0)
-                        base = trail_length;
-                    pos += n, pc++;
                 } else { // accept
                     if (!found || better(o, best, slots)) {
                         copy_offsets(best, o, slots);
@@ -173,6 +147,9 @@ struct search {
                     }
                     break;
                 }
+                if (n > 0)
+                    base = trail_length;
+                pos += n, pc++;
             }
             if (out_of_space || (found && any))
                 return;
@@ -183,15 +160,15 @@ struct search {
 } // namespace
 
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int eflags)
+              int flags)
 {
     search s{};
-    s.g = &g;
     s.code = g.code();
     s.sets = g.set();
+    s.tag = g.tag();
     s.text = text;
     s.slots = slots;
-    s.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    s.flags = flags;
     s.icase = g.flags & REG_ICASE;
     s.any = nmatch == 0 || (g.flags & REG_NOSUB);
     s.entry = 4 + unsigned(slots);
@@ -204,13 +181,11 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
         if (s.found || s.out_of_space || text[start] == 0)
             break;
     }
-    const bool found = s.found && !s.out_of_space;
-    if (found)
-        report(g, s.best, slots, nmatch, pmatch);
+    const int result = s.out_of_space ? REG_ESPACE : report(g, s.found, s.best, slots, nmatch, pmatch);
     free(s.stack);
     free(s.trail);
     free(s.best);
-    return s.out_of_space ? REG_ESPACE : found ? 0 : REG_NOMATCH;
+    return result;
 }
 
 } // namespace regex

@@ -51,8 +51,9 @@ inline void count_step(int *o, const instruction &t, int slots, int pos)
             pair[0] = pos;
         pair[1]--;
     }
-    for (int i = t.arg + 2; i < t.y && i < slots; i++)
-        o[i] = -1;
+    int *p = pair + 1;
+    for (int n = (t.y < slots ? t.y : slots) - t.arg - 2; n > 0; n--)
+        *++p = -1;
 }
 
 // Whether offsets a are better than b by POSIX's rules: for the whole
@@ -60,18 +61,42 @@ inline void count_step(int *o, const instruction &t, int slots, int pos)
 // and repetition in turn, one that took part, a later start, a later end.
 bool better(const int *a, const int *b, int slots);
 
-// The line rules of ^ and $ at place pos of text; flags are regexec's
-// and REG_NEWLINE.
-bool at_line_start(const byte *text, int pos, int flags);
-bool at_line_end(const byte *text, int pos, int flags);
+// Whether instruction t, a byte_is or a byte_in, takes byte c.
+inline bool takes(const byte_set *sets, const instruction &t, byte c)
+{
+    return t.code == op::byte_is ? t.c == c : sets[t.arg].has(c);
+}
+
+// Whether anchor t, a line_start or a line_end, holds at place pos of
+// text; flags are regexec's and REG_NEWLINE.
+bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
+
+// What a record or count instruction t does to offsets o (slots of them)
+// at place pos.  A record's even slot starts a pair and clears its end.
+[[gnu::always_inline]] inline void mark(int *o, const instruction &t, int slots, int pos)
+{
+    if (t.code == op::count) {
+        count_step(o, t, slots, pos);
+    } else {
+        o[t.arg] = pos;
+        if (!(t.arg & 1))
+            o[t.arg + 1] = -1;
+    }
+}
+
+// mark, out of line, for the search (the thread machine's hot loop has
+// it in place).
+void marked(int *o, const instruction &t, int slots, int pos);
 
 // The best match of a program with back-references, by trying every path
-// from each start in turn.
+// from each start in turn.  flags are the line rules' (see anchor_holds).
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int eflags);
+              int flags);
 
-// Copies a match's offsets (slots of them) to the caller's nmatch entries.
-void report(const program &g, const int *best, int slots, size_t nmatch, regmatch_t *pmatch);
+// regexec's result: REG_NOMATCH when nothing was found, else 0, with
+// the match's offsets (slots of them) copied to the caller's nmatch
+// entries.
+int report(const program &g, bool found, const int *best, int slots, size_t nmatch, regmatch_t *pmatch);
 
 } // namespace regex
 

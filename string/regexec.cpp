@@ -27,35 +27,35 @@ namespace regex {
 
 bool better(const int *a, const int *b, int slots)
 {
-    for (int i = 0; i < slots; i += 2) {
-        if (a[i] != b[i]) {
-            if (a[i] < 0)
+    for (int i = 0; i < slots; i += 2, a += 2, b += 2) {
+        if (a[0] != b[0]) {
+            if (a[0] < 0)
                 return false;
-            if (b[i] < 0)
+            if (b[0] < 0)
                 return true;
             // The whole match: the earlier start.  A subexpression: the
             // later, where an earlier repetition took more.
-            return i == 0 ? a[i] < b[i] : a[i] > b[i];
+            return i == 0 ? a[0] < b[0] : a[0] > b[0];
         }
-        if (a[i + 1] != b[i + 1])
-            return a[i + 1] > b[i + 1];
+        if (a[1] != b[1])
+            return a[1] > b[1];
     }
     return false;
 }
 
-bool at_line_start(const byte *text, int pos, int flags)
+bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 {
-    if (pos == 0)
-        return !(flags & REG_NOTBOL);
-    return (flags & REG_NEWLINE) && text[pos - 1] == '\n';
-}
-
-bool at_line_end(const byte *text, int pos, int flags)
-{
+    if (t.code == op::line_start) {
+        if (pos == 0)
+            return !(flags & REG_NOTBOL);
+        return (flags & REG_NEWLINE) && text[pos - 1] == '\n';
+    }
     if (text[pos] == 0)
         return !(flags & REG_NOTEOL);
     return (flags & REG_NEWLINE) && text[pos] == '\n';
 }
+
+void marked(int *o, const instruction &t, int slots, int pos) { mark(o, t, slots, pos); }
 
 namespace {
 
@@ -71,19 +71,20 @@ struct machine {
     // nowhere else without REG_NEWLINE.
     bool anchored;
     // Two generations of threads, now and after the next byte: the
-    // offsets of each instruction's thread, the place (plus one) where an
+    // offsets of each instruction's thread, the place (-1: none) where an
     // instruction last took a thread, the consuming instructions that did.
     int *offsets[2];
     int *seen[2];
     int *listed[2];
     int length[2];
-    // The instructions whose threads still have to be followed.
+    // The instructions whose threads still have to be followed, and for
+    // each instruction whether it is not among them (nonzero: idle).
     int *pending;
     // For each instruction, the first from it on that does something
     // with the offsets kept: records and counts of offsets not kept, and
     // jumps forward, are passed over.
     int *live;
-    byte *queued;
+    byte *idle;
     // The threads every match begins with, when no anchor lies on their
     // way and so the place does not change them: consuming instructions,
     // and the offsets of each (0 for those that hold the start).  starts
@@ -109,11 +110,11 @@ struct machine {
             return;
         int *d = offsets[g] + pc * slots;
         const op code_pc = code[pc].code;
-        if (seen[g][pc] == pos + 1) {
+        if (seen[g][pc] == pos) {
             if (!better(o, d, slots))
                 return;
         } else {
-            seen[g][pc] = pos + 1;
+            seen[g][pc] = pos;
             if (code_pc == op::byte_is || code_pc == op::byte_in)
                 listed[g][length[g]++] = pc;
         }
@@ -123,8 +124,8 @@ struct machine {
                 copy_offsets(best, o, slots);
                 found = true;
             }
-        } else if (code_pc != op::byte_is && code_pc != op::byte_in && !queued[pc]) {
-            queued[pc] = 1;
+        } else if (code_pc != op::byte_is && code_pc != op::byte_in && idle[pc]) {
+            idle[pc] = 0;
             pending[top++] = pc;
         }
     }
@@ -135,7 +136,7 @@ struct machine {
     {
         while (top) {
             const int pc = pending[--top];
-            queued[pc] = 0;
+            idle[pc] = 1;
             const instruction &t = code[pc];
             int *o = offsets[g] + pc * slots;
             switch (t.code) {
@@ -151,35 +152,25 @@ struct machine {
                 // (Only of offsets kept: the others are passed over.)
                 // The thread's own offsets are changed for the offer and
                 // then put back: offer writes only its target's and the
-                // best, and a copy would cost a pass over them all.
+                // best, and a copy would cost a pass over them all.  A
+                // new iteration that clears the pairs inside works on a
+                // copy.
+                int *d = o;
                 if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
-                    // A new iteration clears the pairs inside: on a copy.
                     copy_offsets(scratch, o, slots);
-                    count_step(scratch, t, slots, pos);
-                    offer(g, pc + 1, scratch, pos);
-                    break;
+                    d = scratch;
                 }
-                int *pair = o + (t.arg & ~1);
+                int *pair = d + (t.arg & ~1);
                 const int was[2] = {pair[0], pair[1]};
-                if (t.code == op::count) {
-                    count_step(o, t, slots, pos);
-                } else {
-                    o[t.arg] = pos;
-                    if (!(t.arg & 1))
-                        o[t.arg + 1] = -1;
-                }
-                offer(g, pc + 1, o, pos);
+                mark(d, t, slots, pos);
+                offer(g, pc + 1, d, pos);
                 pair[0] = was[0], pair[1] = was[1];
                 break;
             }
             case op::line_start:
-                saw_anchor = true;
-                if (at_line_start(text, pos, flags))
-                    offer(g, pc + 1, o, pos);
-                break;
             case op::line_end:
                 saw_anchor = true;
-                if (at_line_end(text, pos, flags))
+                if (anchor_holds(t, text, pos, flags))
                     offer(g, pc + 1, o, pos);
                 break;
             default:
@@ -188,38 +179,31 @@ struct machine {
         }
     }
 
-    bool takes(const instruction &t, byte c) const
-    {
-        return t.code == op::byte_is ? t.c == c : sets[t.arg].has(c);
-    }
-
     void start(int g, int pos)
     {
-        for (int i = 0; i < slots; i++)
-            scratch[i] = -1;
+        memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
         offer(g, 0, scratch, pos);
         follow(g, pos);
     }
 
     // Follows the first instruction's thread once, and keeps where it
-    // leads as the list of starts when it passed no anchor.
-    void prepare(int n)
+    // leads as the list of starts when it passed no anchor.  This is done
+    // in generation 1 at place 0, where the run never goes (it offers to
+    // generation 1 at place 1 or later), so its marks need no clearing.
+    void prepare()
     {
-        start(0, 0);
+        start(1, 0);
         starts = -1;
         if (!saw_anchor && !found) {
-            starts = length[0];
+            starts = length[1];
             for (int i = 0; i < starts; i++) {
-                start_pc[i] = listed[0][i];
-                copy_offsets(start_offsets + i * slots, offsets[0] + start_pc[i] * slots, slots);
+                start_pc[i] = listed[1][i];
+                copy_offsets(start_offsets + i * slots, offsets[1] + start_pc[i] * slots, slots);
             }
             memset(taker, 0, 256);
             taker[0] = 1; // no thread reads the subject's end
         }
-        length[0] = 0;
         found = false;
-        for (int i = 0; i < n; i++)
-            seen[0][i] = 0;
     }
 
     void run(const program &g)
@@ -245,7 +229,7 @@ struct machine {
                     if (!taker[c]) {
                         int k = 1;
                         for (int i = 0; i < starts; i++)
-                            if (takes(code[start_pc[i]], c))
+                            if (takes(sets, code[start_pc[i]], c))
                                 k = k == 1 && i < 253 ? i + 3 : 2;
                         taker[c] = byte(k);
                     }
@@ -254,15 +238,19 @@ struct machine {
                     for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
-                        if (!takes(code[pc], c) ||
-                            ((then.code == op::byte_is || then.code == op::byte_in) && !takes(then, text[pos + 1])))
+                        if (!takes(sets, code[pc], c) ||
+                            ((then.code == op::byte_is || then.code == op::byte_in) &&
+                             !takes(sets, then, text[pos + 1])))
                             continue;
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
                         // or an iteration count) stays.
-                        const int *t = start_offsets + i * slots;
-                        for (int j = 0; j < slots; j++)
-                            scratch[j] = t[j] == 0 ? pos : t[j];
+                        const int *t = start_offsets + i * slots - 1;
+                        int *d = scratch - 1;
+                        for (int j = slots; j; j--) {
+                            const int v = *++t;
+                            *++d = v == 0 ? pos : v;
+                        }
                         offer(now, pc, scratch, pos);
                     }
                 }
@@ -276,11 +264,10 @@ struct machine {
                 continue; // no thread to step
             const int next = now ^ 1;
             length[next] = 0;
-            for (int i = 0; i < length[now]; i++) {
-                const int pc = listed[now][i];
-                if (takes(code[pc], c))
-                    offer(next, pc + 1, offsets[now] + pc * slots, pos + 1);
-            }
+            // (offer lists only in generation next.)
+            for (const int *l = listed[now], *end = l + length[now]; l < end; l++)
+                if (takes(sets, code[*l], c))
+                    offer(next, *l + 1, offsets[now] + *l * slots, pos + 1);
             follow(next, pos + 1);
             now = next;
         }
@@ -295,62 +282,66 @@ namespace {
 // subexpression the caller wants or a back-reference needs.
 int slots_wanted(const program &g, size_t nmatch)
 {
-    if (g.flags & REG_NOSUB)
-        nmatch = 0;
-    const size_t n = nmatch < size_t(g.groups) + 1 ? nmatch : size_t(g.groups) + 1;
-    // Pairs are numbered in the order of the subexpressions.
-    int last = g.tag()[g.last_reference];
-    if (n && g.tag()[n - 1] > last)
-        last = g.tag()[n - 1];
-    return 2 * (last + 1);
+    // Pairs are numbered in the order of the subexpressions: the last
+    // pair is the later one's of the last wanted and the last referred to.
+    size_t last = (g.flags & REG_NOSUB) || nmatch == 0 ? 0 : nmatch - 1;
+    if (last > size_t(g.groups))
+        last = size_t(g.groups);
+    if (last < size_t(g.last_reference))
+        last = size_t(g.last_reference);
+    return 2 * (g.tag()[last] + 1);
 }
 
 } // namespace
 
-void report(const program &g, const int *best, int slots, size_t nmatch, regmatch_t *pmatch)
+int report(const program &g, bool found, const int *best, int slots, size_t nmatch, regmatch_t *pmatch)
 {
+    if (!found)
+        return REG_NOMATCH;
     if (g.flags & REG_NOSUB)
-        return;
+        return 0;
+    const unsigned short *tag = g.tag();
+    const size_t groups = size_t(g.groups);
     for (size_t i = 0; i < nmatch; i++) {
-        const int t = i <= size_t(g.groups) ? 2 * g.tag()[i] : slots;
-        const bool kept = t < slots && best[t] >= 0 && best[t + 1] >= 0;
-        pmatch[i].rm_so = kept ? best[t] : -1;
-        pmatch[i].rm_eo = kept ? best[t + 1] : -1;
+        const int t = i <= groups ? 2 * tag[i] : slots;
+        regoff_t so = -1, eo = -1;
+        if (t < slots && best[t] >= 0 && best[t + 1] >= 0)
+            so = best[t], eo = best[t + 1];
+        pmatch[i].rm_so = so, pmatch[i].rm_eo = eo;
     }
+    return 0;
 }
 
 } // namespace regex
 
 using namespace regex;
 
-extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch,
-                       int eflags)
-{
-    const program &g = *static_cast<const program *>(preg->__re_program);
-    const int slots = slots_wanted(g, nmatch);
-    if (g.last_reference || regex_every_path)
-        return backtrack(g, reinterpret_cast<const byte *>(string), slots, nmatch, pmatch, eflags);
+namespace {
 
-    // One block: for each generation the offsets, the marks and the list,
-    // then the pending stack, the best and the scratch offsets, the list
-    // of starts, the queued flags, the takers of each byte.
+// The thread machine's run, in one block: for each generation the
+// offsets and the list, the pending stack, the map of instructions passed
+// over, the best and the scratch offsets, the list of starts, then what
+// starts set to all ones: the marks of each generation (-1, no place)
+// and the idle flags; then the takers of each byte.  flags are the line
+// rules', as for backtrack.
+int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
+{
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 2 * (n * s + 2 * n) + 2 * n + 2 * s + n + n * s;
-    int *block = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
-    if (!block)
+    const unsigned ints = 3 * n * s + 7 * n + 2 * s;
+    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
+    if (!p)
         return REG_ESPACE;
+    int *const block = p;
     machine m{};
     m.code = g.code();
     m.sets = g.set();
-    m.text = reinterpret_cast<const byte *>(string);
+    m.text = text;
     m.slots = slots;
-    m.flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    m.flags = flags;
     m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
     m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
-    int *p = block;
     for (int i = 0; i < 2; i++) {
         m.offsets[i] = p, p += n * s;
-        m.seen[i] = p, p += n;
         m.listed[i] = p, p += n;
     }
     m.pending = p, p += n;
@@ -359,25 +350,34 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
         const instruction &t = m.code[pc];
         int to = pc;
         if (t.code == op::jump && t.x > pc)
-            to = m.live[t.x];
+            to = t.x;
         else if ((t.code == op::record || t.code == op::count) && t.arg >= slots)
-            to = m.live[pc + 1];
-        m.live[pc] = to;
+            to = pc + 1;
+        m.live[pc] = to == pc ? pc : m.live[to];
     }
     m.best = p, p += s;
     m.scratch = p, p += s;
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
-    m.queued = reinterpret_cast<byte *>(p);
-    m.taker = m.queued + n;
-    memset(m.seen[0], 0, sizeof(int) * n);
-    memset(m.seen[1], 0, sizeof(int) * n);
-    memset(m.queued, 0, n);
-    m.prepare(int(n));
+    m.seen[0] = p, p += n;
+    m.seen[1] = p, p += n;
+    m.idle = reinterpret_cast<byte *>(p);
+    m.taker = m.idle + n;
+    memset(m.seen[0], 0xff, 9 * n);
+    m.prepare();
     m.run(g);
-    const bool found = m.found;
-    if (found)
-        report(g, m.best, slots, nmatch, pmatch);
+    const int result = report(g, m.found, m.best, slots, nmatch, pmatch);
     free(block);
-    return found ? 0 : REG_NOMATCH;
+    return result;
+}
+
+} // namespace
+
+extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch,
+                       int eflags)
+{
+    const program &g = *static_cast<const program *>(preg->__re_program);
+    return (g.last_reference || regex_every_path ? backtrack : threads)(
+        g, reinterpret_cast<const byte *>(string), slots_wanted(g, nmatch), nmatch, pmatch,
+        (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE));
 }
