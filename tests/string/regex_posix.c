@@ -18,6 +18,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include "harness.h"
+#include "regex_generate.h"
 
 enum kind { LIT, ANY, GROUP, CAT, ALT, REP };
 
@@ -324,25 +325,6 @@ static void library(const char *pattern, const char *s, char *out)
 /* The generators: nested groups and repetitions with words of a, b and
  * "." between "|"; and alternatives of words under one repetition, where
  * the splits of the text into iterations are many. */
-static unsigned long long rng;
-
-static unsigned below(unsigned n)
-{
-	rng = rng * 6364136223846793005ull + 1442695040888963407ull;
-	return (unsigned)(rng >> 33) % n;
-}
-
-static char pattern[200];
-static size_t plen;
-
-static void put(const char *s)
-{
-	size_t n = strlen(s);
-	if (plen + n < sizeof pattern - 1)
-		memcpy(pattern + plen, s, n), plen += n;
-	pattern[plen] = 0;
-}
-
 static void word(const char *letters, int least, int most)
 {
 	for (int n = least + (int)below((unsigned)(most - least + 1)); n > 0; n--) {
