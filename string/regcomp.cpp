@@ -678,12 +678,8 @@ program *compiler::assemble(int cflags)
     const size_t code_size = sizeof *code * unsigned(count), set_size = sizeof *sets * unsigned(set_count);
     const size_t tag_size = sizeof *group_tag * unsigned(groups);
     auto *g = static_cast<program *>(malloc(sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size));
-    // Scratch for the first-byte search: a stack and a mark per instruction.
-    auto *stack = static_cast<int *>(g ? malloc(unsigned(count) * (sizeof(int) + 1)) : nullptr);
-    if (!stack) {
-        free(g);
+    if (!g)
         return nullptr;
-    }
     *g = program{cflags, count, set_count, groups, tags, last_reference, false, {}};
     byte *to = reinterpret_cast<byte *>(g->code());
     memcpy(to, code, code_size);
@@ -694,10 +690,12 @@ program *compiler::assemble(int cflags)
     auto *tag = reinterpret_cast<unsigned short *>(to);
     tag[0] = 0;
     memcpy(tag + 1, group_tag + 1, tag_size);
+    // The first-byte search needs a stack and a mark per instruction,
+    // 5 bytes where the code array, copied now, has 12.
+    auto *stack = reinterpret_cast<int *>(code);
     byte *seen = reinterpret_cast<byte *>(stack + count);
     memset(seen, 0, unsigned(count));
     first_bytes(*g, stack, seen);
-    free(stack);
     return g;
 }
 
