@@ -3,7 +3,6 @@
 // text needs, its terminator included.
 #include <regex.h>
 #include <stdio.h>
-#include <string.h>
 
 namespace {
 
@@ -40,8 +39,9 @@ static_assert(terminators() == REG_BADRPT + 2, "one text a code, and one for the
 extern "C" size_t regerror(int errcode, const regex_t *, char *errbuf, size_t errbuf_size)
 {
     const char *text = regex_texts;
-    for (unsigned i = unsigned(errcode) <= REG_BADRPT ? unsigned(errcode) : REG_BADRPT + 1; i; i--)
-        text += strlen(text) + 1;
+    // Past as many terminators as the code's number.
+    for (unsigned i = unsigned(errcode) <= REG_BADRPT ? unsigned(errcode) : REG_BADRPT + 1; i;)
+        i -= !*text++;
     // snprintf cuts and terminates just as regerror must, and counts the
     // whole text.
     return size_t(snprintf(errbuf, errbuf_size, "%s", text)) + 1;
