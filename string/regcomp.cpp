@@ -124,7 +124,7 @@ struct compiler {
     int alternation(int depth);
     int branch(int depth);
     int back_reference(int n);
-    int atom(int depth, bool first);
+    int atom(int depth);
     program *assemble(int cflags);
 };
 
@@ -458,23 +458,19 @@ int compiler::repetitions(int start, int first_tag)
 // a closing parenthesis or the end.
 int compiler::branch(int depth)
 {
-    bool anchor = !extended; // whether a "^" here is an anchor
-    for (bool first = true; !branch_ends(depth);) {
-        // In a basic expression a star right after a leading anchor is
-        // a star.
-        if (anchor && *p == '^') {
-            p++;
-            anchor = false;
-            if (emit(op::line_start))
-                return REG_ESPACE;
-            continue;
-        }
+    // A basic expression's "^" is an anchor only at the start of the
+    // branch, where a star after it is literal: an atom.
+    if (!extended && *p == '^') {
+        p++;
+        if (emit(op::line_start))
+            return REG_ESPACE;
+    }
+    while (!branch_ends(depth)) {
         const int start = count, first_tag = tags;
-        if (int e = atom(depth, first))
+        if (int e = atom(depth))
             return e;
         if (int e = repetitions(start, first_tag))
             return e;
-        first = anchor = false;
     }
     return 0;
 }
@@ -489,7 +485,7 @@ int compiler::back_reference(int n)
     return emit(op::same_as, unsigned(n));
 }
 
-int compiler::atom(int depth, bool first)
+int compiler::atom(int depth)
 {
     byte c = *p++;
     if (c == '.')
@@ -524,10 +520,9 @@ int compiler::atom(int depth, bool first)
             return operator_next() ? REG_BADRPT : 0;
         }
     } else {
-        // A basic expression's star is literal where it repeats nothing,
-        // and its "$" an anchor only at the end of the branch.
-        if (c == '*' && !first)
-            return REG_BADRPT;
+        // A basic expression's "$" is an anchor only at the end of the
+        // branch.  (Its star is literal here: one after an atom is that
+        // atom's operator, read with it.)
         if (c == '$' && branch_ends(depth))
             return emit(op::line_end);
     }
