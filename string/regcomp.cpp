@@ -81,6 +81,8 @@ struct compiler {
     void move(int to, int from, int n);
     int insert(int at, op o, unsigned arg = 0, byte c = 0, int x = 0, int y = 0);
     int emit(op o, unsigned arg = 0) { return insert(count, o, arg); }
+    // (Kept out of line: its six callers pass four arguments, not six.)
+    [[gnu::noinline]] int link(int at, op o, int x, int y);
     int copy(int from, int to);
     byte_set *new_set();
     int emit_list(byte_set &set, bool negated);
@@ -186,6 +188,12 @@ int compiler::insert(int at, op o, unsigned arg, byte c, int x, int y)
     count++;
     code[at] = instruction{o, c, static_cast<unsigned short>(arg), x, y};
     return 0;
+}
+
+// A fork (to x and y) or a jump (to x) at `at`.
+int compiler::link(int at, op o, int x, int y)
+{
+    return insert(at, o, 0, 0, x, y);
 }
 
 // Appends a copy of the code from..to.
@@ -396,11 +404,11 @@ int compiler::repeat(int start, int low, int high)
     }
     int atom = start; // where the atom's own code stands
     if (low == 0) {
-        if (insert(start, op::fork, 0, 0, start + 1, -1))
+        if (link(start, op::fork, start + 1, -1))
             return REG_ESPACE;
         atom = start + 1;
         if (high < 0) {
-            if (insert(count, op::jump, 0, 0, start, 0))
+            if (link(count, op::jump, start, 0))
                 return REG_ESPACE;
             code[start].y = count;
             return 0;
@@ -411,9 +419,9 @@ int compiler::repeat(int start, int low, int high)
         if (copy(atom, atom + length))
             return REG_ESPACE;
     if (high < 0)
-        return insert(count, op::fork, 0, 0, count - length, count + 1);
+        return link(count, op::fork, count - length, count + 1);
     for (; placed < high; placed++)
-        if (insert(count, op::fork, 0, 0, count + 1, -1) || copy(atom, atom + length))
+        if (link(count, op::fork, count + 1, -1) || copy(atom, atom + length))
             return REG_ESPACE;
     for (instruction *t = code + start; t < code + count; t++)
         if (t->code == op::fork && t->y == -1)
@@ -615,7 +623,7 @@ int compiler::alternation(int depth)
         closed = before;
         // The fork goes in front of the branch just read, the jump after
         // it, and the fork's other way past the jump.
-        if (insert(start, op::fork, 0, 0, start + 1, count + 2) || insert(count, op::jump, 0, 0, pending, 0))
+        if (link(start, op::fork, start + 1, count + 2) || link(count, op::jump, pending, 0))
             return REG_ESPACE;
         pending = count - 1;
         start = count;
