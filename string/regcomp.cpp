@@ -644,34 +644,31 @@ void first_bytes(program &g, int *stack, byte *seen)
 {
     const instruction *code = g.code();
     const byte_set *sets = static_cast<const program &>(g).set();
+    // Each path is followed to its first byte, a fork's other way kept
+    // on the stack: at most one entry a fork, as each is seen once.
     int top = 0;
     stack[top++] = 0;
-    seen[0] = 1;
-    while (top) {
-        const int pc = stack[--top];
-        const instruction &t = code[pc];
-        int next[2] = {pc + 1, -1};
-        if (t.code == op::byte_is) {
-            g.first.add(t.c);
-            continue;
+    while (top)
+        for (int pc = stack[--top]; !seen[pc];) {
+            seen[pc] = 1;
+            const instruction &t = code[pc];
+            if (t.code == op::byte_is) {
+                g.first.add(t.c);
+                break;
+            }
+            if (t.code == op::byte_in) {
+                for (int i = 0; i < 32; i++)
+                    g.first.bits[i] |= sets[t.arg].bits[i];
+                break;
+            }
+            if (t.code == op::accept || t.code == op::same_as) {
+                g.may_be_empty = true;
+                break;
+            }
+            if (t.code == op::fork)
+                stack[top++] = t.y;
+            pc = t.code == op::fork || t.code == op::jump ? t.x : pc + 1;
         }
-        if (t.code == op::byte_in) {
-            for (int i = 0; i < 32; i++)
-                g.first.bits[i] |= sets[t.arg].bits[i];
-            continue;
-        }
-        if (t.code == op::accept || t.code == op::same_as) {
-            g.may_be_empty = true;
-            continue;
-        }
-        if (t.code == op::fork)
-            next[1] = t.y;
-        if (t.code == op::fork || t.code == op::jump)
-            next[0] = t.x;
-        for (int n : next)
-            if (n >= 0 && !seen[n])
-                seen[n] = 1, stack[top++] = n;
-    }
 }
 
 // The program in one block, as string/regex_program.h lays it out, or
