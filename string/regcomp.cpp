@@ -109,7 +109,7 @@ struct compiler {
         const byte c = special();
         return !*p || c == '|' || (depth > 0 && c == ')');
     }
-    byte operator_next() const;
+    byte take_operator();
     // Whether a class [:name:] or an equivalence class [=c=] comes next.
     bool class_next() const { return p[0] == '[' && (p[1] == ':' || p[1] == '='); }
     int number();
@@ -429,14 +429,20 @@ int compiler::repeat(int start, int low, int high)
     return 0;
 }
 
-// The repetition operator next, as its character (* + ? or {), or 0.  A
-// basic expression writes all but the star after a backslash.
-byte compiler::operator_next() const
+// Moves past the repetition operator next and returns it as its
+// character (* + ? or {), or returns 0.  A basic expression writes all
+// but the star after a backslash.
+byte compiler::take_operator()
 {
-    if (*p == '*')
+    if (*p == '*') {
+        p++;
         return '*';
+    }
     const byte c = special();
-    return c == '+' || c == '?' || c == '{' ? c : 0;
+    if (c != '+' && c != '?' && c != '{')
+        return 0;
+    p += extended ? 1 : 2;
+    return c;
 }
 
 // The operators after the atom whose code begins at start.  In a basic
@@ -445,12 +451,11 @@ byte compiler::operator_next() const
 int compiler::repetitions(int start, int first_tag)
 {
     for (bool repeated = false;; repeated = true) {
-        const byte o = operator_next();
+        const byte o = take_operator();
         if (!o)
             return 0;
         if (!extended && repeated && (o == '*' || o == '{'))
             return REG_BADRPT;
-        p += o == '*' || extended ? 1 : 2;
         int low = o == '+', high = o == '?' ? 1 : -1;
         if (o == '{')
             if (int e = interval(low, high))
@@ -525,7 +530,7 @@ int compiler::atom(int depth)
             // An anchor, which nothing may repeat.
             if (emit(c == '^' ? op::line_start : op::line_end))
                 return REG_ESPACE;
-            return operator_next() ? REG_BADRPT : 0;
+            return take_operator() ? REG_BADRPT : 0;
         }
     } else {
         // A basic expression's "$" is an anchor only at the end of the
