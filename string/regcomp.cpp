@@ -414,15 +414,13 @@ int compiler::repeat(int start, int low, int high)
             return 0;
         }
     }
-    int placed = 1;
-    for (; placed < low; placed++)
-        if (copy(atom, atom + length))
+    // The copies past low each behind a fork, its way past them (y) known
+    // at the end.
+    for (int placed = 1; placed < (high < 0 ? low : high); placed++)
+        if ((placed >= low && link(count, op::fork, count + 1, -1)) || copy(atom, atom + length))
             return REG_ESPACE;
     if (high < 0)
         return link(count, op::fork, count - length, count + 1);
-    for (; placed < high; placed++)
-        if (link(count, op::fork, count + 1, -1) || copy(atom, atom + length))
-            return REG_ESPACE;
     for (instruction *t = code + start; t < code + count; t++)
         if (t->code == op::fork && t->y == -1)
             t->y = count;
