@@ -543,8 +543,9 @@ int compiler::atom(int depth)
 // A parenthesised subexpression, after its opening parenthesis.
 int compiler::group(int depth)
 {
-    if (depth >= max_depth || groups >= max_groups)
+    if (depth >= max_depth)
         return REG_ESPACE;
+    // (grow refuses a group past max_groups.)
     const int g = ++groups;
     void *q = grow(group_tag, group_capacity, g + 1, sizeof *group_tag, max_groups + 1);
     if (!q)
