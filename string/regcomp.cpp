@@ -127,7 +127,7 @@ struct compiler {
     int branch(int depth);
     int back_reference(int n);
     int atom(int depth);
-    program *assemble(int cflags);
+    int assemble(regex_t *preg, int cflags);
 };
 
 // The block of a growing array with room for `needed` items of `size`
@@ -675,15 +675,15 @@ void first_bytes(program &g, int *stack, byte *seen)
         }
 }
 
-// The program in one block, as string/regex_program.h lays it out, or
-// nullptr (and REG_ESPACE).
-program *compiler::assemble(int cflags)
+// The program in one block, as string/regex_program.h lays it out, given
+// to preg.
+int compiler::assemble(regex_t *preg, int cflags)
 {
     const size_t code_size = sizeof *code * unsigned(count), set_size = sizeof *sets * unsigned(set_count);
     const size_t tag_size = sizeof *group_tag * unsigned(groups);
     auto *g = static_cast<program *>(malloc(sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size));
     if (!g)
-        return nullptr;
+        return REG_ESPACE;
     *g = program{cflags, count, set_count, groups, tags, last_reference, false, {}};
     byte *to = reinterpret_cast<byte *>(g->code());
     memcpy(to, code, code_size);
@@ -700,7 +700,9 @@ program *compiler::assemble(int cflags)
     byte *seen = reinterpret_cast<byte *>(stack + count);
     memset(seen, 0, unsigned(count));
     first_bytes(*g, stack, seen);
-    return g;
+    preg->re_nsub = size_t(groups);
+    preg->__re_program = g;
+    return 0;
 }
 
 } // namespace
@@ -731,15 +733,12 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
         e = k.emit(op::record, 1);
     if (!e)
         e = k.emit(op::accept);
-    program *g = e ? nullptr : k.assemble(cflags);
+    if (!e)
+        e = k.assemble(preg, cflags);
     free(k.code);
     free(k.sets);
     free(k.group_tag);
-    if (!g)
-        return e ? e : REG_ESPACE;
-    preg->re_nsub = size_t(k.groups);
-    preg->__re_program = g;
-    return 0;
+    return e;
 }
 
 extern "C" void regfree(regex_t *preg)
