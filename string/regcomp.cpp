@@ -59,6 +59,9 @@ const byte *element_end(const byte *from, byte kind)
     return nullptr;
 }
 
+// What bracket_character() returns for the start of a class.
+constexpr int class_start = 256;
+
 struct compiler {
     const byte *p;
     bool extended, icase, newline;
@@ -110,8 +113,6 @@ struct compiler {
         return !*p || c == '|' || (depth > 0 && c == ')');
     }
     byte take_operator();
-    // Whether a class [:name:] or an equivalence class [=c=] comes next.
-    bool class_next() const { return p[0] == '[' && (p[1] == ':' || p[1] == '='); }
     int number();
 
     int group(int depth);
@@ -268,9 +269,13 @@ int compiler::emit_any()
 }
 
 // One end of a range, or a single character: a byte, or a collating
-// symbol [.c.] of one byte; minus the error's code on an error.
+// symbol [.c.] of one byte; class_start, p left there, where a class
+// [:name:] or an equivalence class [=c=] begins; minus the error's code
+// on an error.
 int compiler::bracket_character()
 {
+    if (p[0] == '[' && (p[1] == ':' || p[1] == '='))
+        return class_start;
     if (p[0] == '[' && p[1] == '.') {
         const byte *q = p + 2;
         if (q[0] == 0)
@@ -326,25 +331,24 @@ int compiler::bracket()
             p++;
             return emit_list(*set, negated);
         }
-        if (class_next()) {
+        const int low = bracket_character();
+        if (low < 0)
+            return -low;
+        if (low == class_start) {
             if (int e = add_class(*set))
                 return e;
+            // A class ends no range and starts none.
             if (*p == '-' && p[1] != ']')
                 return REG_ERANGE;
             continue;
         }
-        const int low = bracket_character();
-        if (low < 0)
-            return -low;
         int high = low;
         if (*p == '-' && p[1] != ']' && p[1] != 0) {
             p++;
-            if (class_next())
-                return REG_ERANGE;
             high = bracket_character();
             if (high < 0)
                 return -high;
-            if (high < low)
+            if (high < low || high == class_start)
                 return REG_ERANGE;
         }
         for (int x = low; x <= high; x++)
