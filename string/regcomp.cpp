@@ -76,21 +76,29 @@ struct compiler {
     int tags;        // offset pairs: the whole match, the subexpressions, the repetitions
     unsigned closed; // groups 1 to 9 that have closed
     int last_reference;
+    // Whether an array could not grow.  The parse then reads on, making
+    // what code it can (which is never run: it only has to stay inside
+    // the arrays), and regcomp fails with REG_ESPACE.  Nothing sets it
+    // once a parse error has stopped the parse, so the first fault is
+    // still the one reported; and the routines that make code need not
+    // report anything.  Once full, the code and the sets are not grown
+    // again (a failing realloc may take long).
+    bool full;
+    byte_set spare; // a bracket's set while there is no room for one
 
     // A routine's int is 0, or the REG_ code of the fault that stops the
-    // parse (those that only make code: 0 or REG_ESPACE), unless its
-    // comment says otherwise.
-    int reserve(int n);
+    // parse, unless its comment says otherwise.
+    bool reserve(int n);
     void move(int to, int from, int n);
-    int insert(int at, op o, unsigned arg = 0, byte c = 0, int x = 0, int y = 0);
-    int emit(op o, unsigned arg = 0) { return insert(count, o, arg); }
+    void insert(int at, op o, unsigned arg = 0, byte c = 0, int x = 0, int y = 0);
+    void emit(op o, unsigned arg = 0) { insert(count, o, arg); }
     // (Kept out of line: its six callers pass four arguments, not six.)
-    [[gnu::noinline]] int link(int at, op o, int x, int y);
-    int copy(int from, int to);
+    [[gnu::noinline]] void link(int at, op o, int x, int y);
+    void copy(int from, int to);
     byte_set *new_set();
-    int emit_list(byte_set &set, bool negated);
-    int emit_byte(byte c);
-    int emit_any();
+    void emit_list(byte_set &set, bool negated);
+    void emit_byte(byte c);
+    void emit_any();
 
     // The operator character that comes next, written alone in an
     // extended expression and after a backslash in a basic one, or 0.
@@ -116,13 +124,13 @@ struct compiler {
     int number();
 
     int group(int depth);
-    int open_repetition(int start, int first_tag);
-    int close_repetition(int start, int first_tag);
+    void open_repetition(int start, int first_tag);
+    void close_repetition(int start, int first_tag);
     int bracket_character();
     int add_class(byte_set &set);
     int bracket();
     int interval(int &low, int &high);
-    int repeat(int start, int low, int high);
+    void repeat(int start, int low, int high);
     int repetitions(int start, int first_tag);
     int alternation(int depth);
     int branch(int depth);
@@ -152,16 +160,16 @@ void *grow(void *block, int &room, int needed, unsigned size, int limit)
     return q;
 }
 
-// Room for n more instructions.
-int compiler::reserve(int n)
+// Whether there is room for n more instructions.
+bool compiler::reserve(int n)
 {
     if (count + n <= capacity)
-        return 0;
-    void *q = grow(code, capacity, count + n, sizeof *code, max_instructions);
+        return true;
+    void *q = full ? nullptr : grow(code, capacity, count + n, sizeof *code, max_instructions);
     if (!q)
-        return REG_ESPACE;
+        return !(full = true);
     code = static_cast<instruction *>(q);
-    return 0;
+    return true;
 }
 
 // Puts the n instructions from `from` at `to`, a later place (the two
@@ -181,42 +189,42 @@ void compiler::move(int to, int from, int n)
 // Puts an instruction at `at`, moving the code from there on up by one
 // place (nothing to move when at is count): every instruction the parser
 // makes is written here.
-int compiler::insert(int at, op o, unsigned arg, byte c, int x, int y)
+void compiler::insert(int at, op o, unsigned arg, byte c, int x, int y)
 {
-    if (reserve(1))
-        return REG_ESPACE;
+    if (!reserve(1))
+        return;
     move(at + 1, at, count - at);
     count++;
     code[at] = instruction{o, c, static_cast<unsigned short>(arg), x, y};
-    return 0;
 }
 
 // A fork (to x and y) or a jump (to x) at `at`.
-int compiler::link(int at, op o, int x, int y)
+void compiler::link(int at, op o, int x, int y)
 {
-    return insert(at, o, 0, 0, x, y);
+    insert(at, o, 0, 0, x, y);
 }
 
 // Appends a copy of the code from..to.
-int compiler::copy(int from, int to)
+void compiler::copy(int from, int to)
 {
-    if (reserve(to - from))
-        return REG_ESPACE;
+    if (!reserve(to - from))
+        return;
     move(count, from, to - from);
     count += to - from;
-    return 0;
 }
 
 // A new set, all clear, for the instruction that is to read a byte of
-// it: the last set until that instruction is made.  nullptr when there
-// is no room.
+// it: the last set until that instruction is made (the spare one when
+// there is no room).
 byte_set *compiler::new_set()
 {
-    void *q = grow(sets, set_capacity, set_count + 1, sizeof *sets, 0xffff);
-    if (!q)
-        return nullptr;
-    sets = static_cast<byte_set *>(q);
-    byte_set *set = &sets[set_count++];
+    byte_set *set = &spare;
+    void *q = full ? nullptr : grow(sets, set_capacity, set_count + 1, sizeof *sets, 0xffff);
+    if (q) {
+        sets = static_cast<byte_set *>(q);
+        set = &sets[set_count++];
+    } else
+        full = true;
     *set = byte_set{};
     return set;
 }
@@ -224,7 +232,7 @@ byte_set *compiler::new_set()
 // A bracket's list, the last set, made final: both cases of a letter
 // under REG_ICASE, inverted when negated (and then no newline under
 // REG_NEWLINE), never the terminator.  Then a byte of it.
-int compiler::emit_list(byte_set &set, bool negated)
+void compiler::emit_list(byte_set &set, bool negated)
 {
     if (icase)
         for (int x = 1; x < 256; x++)
@@ -237,35 +245,31 @@ int compiler::emit_list(byte_set &set, bool negated)
             set.bits['\n' >> 3] &= byte(~(1u << ('\n' & 7)));
     }
     set.bits[0] &= byte(~1u);
-    return emit(op::byte_in, unsigned(set_count - 1));
+    emit(op::byte_in, unsigned(set_count - 1));
 }
 
 // A byte of the pattern itself: under REG_ICASE a letter that has
 // another case is a set of both.
-int compiler::emit_byte(byte c)
+void compiler::emit_byte(byte c)
 {
     if (icase && fold_upper(c) != tolower(c)) {
         byte_set *set = new_set();
-        if (!set)
-            return REG_ESPACE;
         set->add(c);
         set->add(byte(c ^ 0x20));
-        return emit(op::byte_in, unsigned(set_count - 1));
-    }
-    return insert(count, op::byte_is, 0, c);
+        emit(op::byte_in, unsigned(set_count - 1));
+    } else
+        insert(count, op::byte_is, 0, c);
 }
 
 // ".": the list of no byte, negated, made once.
-int compiler::emit_any()
+void compiler::emit_any()
 {
     if (any_set < 0) {
         byte_set *set = new_set();
-        if (!set)
-            return REG_ESPACE;
         any_set = set_count - 1;
-        return emit_list(*set, true);
-    }
-    return emit(op::byte_in, unsigned(any_set));
+        emit_list(*set, true);
+    } else
+        emit(op::byte_in, unsigned(any_set));
 }
 
 // One end of a range, or a single character: a byte, or a collating
@@ -318,8 +322,6 @@ int compiler::add_class(byte_set &set)
 int compiler::bracket()
 {
     byte_set *set = new_set();
-    if (!set)
-        return REG_ESPACE;
     const bool negated = *p == '^';
     if (negated)
         p++;
@@ -329,7 +331,8 @@ int compiler::bracket()
             return REG_EBRACK;
         if (c == ']' && !first) {
             p++;
-            return emit_list(*set, negated);
+            emit_list(*set, negated);
+            return 0;
         }
         const int low = bracket_character();
         if (low < 0)
@@ -398,37 +401,37 @@ int compiler::interval(int &low, int &high)
 // The atom whose code begins at start, between low and high times (high
 // -1: no bound).  The copies past low nest, each optional after the one
 // before it: x{1,3} is x(x(x)?)?, and x{0,2} is (x(x)?)?.
-int compiler::repeat(int start, int low, int high)
+void compiler::repeat(int start, int low, int high)
 {
     const int length = count - start;
     // Nothing repeated, or an atom left with no code (x{0}): no code.
     if (high == 0 || length == 0) {
         count = start;
-        return 0;
+        return;
     }
-    int atom = start; // where the atom's own code stands
     if (low == 0) {
-        if (link(start, op::fork, start + 1, -1))
-            return REG_ESPACE;
-        atom = start + 1;
+        link(start, op::fork, start + 1, -1);
         if (high < 0) {
-            if (link(count, op::jump, start, 0))
-                return REG_ESPACE;
+            link(count, op::jump, start, 0);
             code[start].y = count;
-            return 0;
+            return;
         }
     }
     // The copies past low each behind a fork, its way past them (y) known
-    // at the end.
-    for (int placed = 1; placed < (high < 0 ? low : high); placed++)
-        if ((placed >= low && link(count, op::fork, count + 1, -1)) || copy(atom, atom + length))
-            return REG_ESPACE;
-    if (high < 0)
-        return link(count, op::fork, count - length, count + 1);
+    // at the end.  The atom's own code is the last before them.
+    const int atom = count - length;
+    for (int placed = 1; placed < (high < 0 ? low : high); placed++) {
+        if (placed >= low)
+            link(count, op::fork, count + 1, -1);
+        copy(atom, atom + length);
+    }
+    if (high < 0) {
+        link(count, op::fork, count - length, count + 1);
+        return;
+    }
     for (instruction *t = code + start; t < code + count; t++)
         if (t->code == op::fork && t->y == -1)
             t->y = count;
-    return 0;
 }
 
 // Moves past the repetition operator next and returns it as its
@@ -462,10 +465,9 @@ int compiler::repetitions(int start, int first_tag)
         if (o == '{')
             if (int e = interval(low, high))
                 return e;
-        if (int e = open_repetition(start, first_tag))
-            return e;
-        if (repeat(start, low, high) || close_repetition(start, first_tag))
-            return REG_ESPACE;
+        open_repetition(start, first_tag);
+        repeat(start, low, high);
+        close_repetition(start, first_tag);
     }
 }
 
@@ -477,8 +479,7 @@ int compiler::branch(int depth)
     // branch, where a star after it is literal: an atom.
     if (!extended && *p == '^') {
         p++;
-        if (emit(op::line_start))
-            return REG_ESPACE;
+        emit(op::line_start);
     }
     while (!branch_ends(depth)) {
         const int start = count, first_tag = tags;
@@ -497,14 +498,17 @@ int compiler::back_reference(int n)
         return REG_ESUBREG;
     if (n > last_reference)
         last_reference = n;
-    return emit(op::same_as, unsigned(n));
+    emit(op::same_as, unsigned(n));
+    return 0;
 }
 
 int compiler::atom(int depth)
 {
     byte c = *p++;
-    if (c == '.')
-        return emit_any();
+    if (c == '.') {
+        emit_any();
+        return 0;
+    }
     if (c == '[')
         return bracket();
     if (c == '\\') {
@@ -530,18 +534,20 @@ int compiler::atom(int depth)
             return REG_BADRPT;
         if (c == '^' || c == '$') {
             // An anchor, which nothing may repeat.
-            if (emit(c == '^' ? op::line_start : op::line_end))
-                return REG_ESPACE;
+            emit(c == '^' ? op::line_start : op::line_end);
             return take_operator() ? REG_BADRPT : 0;
         }
     } else {
         // A basic expression's "$" is an anchor only at the end of the
         // branch.  (Its star is literal here: one after an atom is that
         // atom's operator, read with it.)
-        if (c == '$' && branch_ends(depth))
-            return emit(op::line_end);
+        if (c == '$' && branch_ends(depth)) {
+            emit(op::line_end);
+            return 0;
+        }
     }
-    return emit_byte(c);
+    emit_byte(c);
+    return 0;
 }
 
 // A parenthesised subexpression, after its opening parenthesis.
@@ -557,15 +563,15 @@ int compiler::group(int depth)
     group_tag = static_cast<unsigned short *>(q);
     const int t = tags++;
     group_tag[g] = static_cast<unsigned short>(t);
-    if (emit(op::record, unsigned(2 * t)))
-        return REG_ESPACE;
+    emit(op::record, unsigned(2 * t));
     if (int e = alternation(depth + 1))
         return e;
     if (!take(')'))
         return REG_EPAREN;
     if (g < 10)
         closed |= 1u << g;
-    return emit(op::record, unsigned(2 * group_tag[g] + 1));
+    emit(op::record, unsigned(2 * group_tag[g] + 1));
+    return 0;
 }
 
 // A repetition has two offset pairs of its own, numbered before the pairs
@@ -578,12 +584,14 @@ int compiler::group(int depth)
 // inside it move up and each iteration gets its count, which also clears
 // those pairs (y: the end of them): a subexpression inside reports what
 // it matched in the last iteration, or nothing if it took no part there...
-int compiler::open_repetition(int start, int first_tag)
+void compiler::open_repetition(int start, int first_tag)
 {
     if (count == start)
-        return 0;
-    if (tags + 2 > max_tags)
-        return REG_ESPACE;
+        return;
+    if (tags + 2 > max_tags) {
+        full = true;
+        return;
+    }
     for (instruction *t = code + start; t < code + count; t++)
         if ((t->code == op::record || t->code == op::count) && t->arg >= 2 * first_tag) {
             t->arg = static_cast<unsigned short>(t->arg + 4);
@@ -596,21 +604,20 @@ int compiler::open_repetition(int start, int first_tag)
     tags += 2;
     // A single byte's iterations are its length: no count needed.
     const op o = code[start].code;
-    if (count == start + 1 && (o == op::byte_is || o == op::byte_in))
-        return 0;
-    return insert(start, op::count, unsigned(2 * first_tag + 2), 1, 0, 2 * tags);
+    if (count > start + 1 || (o != op::byte_is && o != op::byte_in))
+        insert(start, op::count, unsigned(2 * first_tag + 2), 1, 0, 2 * tags);
 }
 
 // ...and after it, the repetition is wrapped in its start, its count's
 // start and its end.
-int compiler::close_repetition(int start, int first_tag)
+void compiler::close_repetition(int start, int first_tag)
 {
     if (count == start)
-        return 0;
+        return;
     const unsigned pair = unsigned(2 * first_tag);
-    if (insert(start, op::count, pair + 2) || insert(start, op::record, pair))
-        return REG_ESPACE;
-    return emit(op::record, pair + 1);
+    insert(start, op::count, pair + 2);
+    insert(start, op::record, pair);
+    emit(op::record, pair + 1);
 }
 
 // Branches separated by "|": fork(A, rest) A jump(end) rest..., the
@@ -631,13 +638,14 @@ int compiler::alternation(int depth)
         closed = before;
         // The fork goes in front of the branch just read, the jump after
         // it, and the fork's other way past the jump.
-        if (link(start, op::fork, start + 1, count + 2) || link(count, op::jump, pending, 0))
-            return REG_ESPACE;
+        link(start, op::fork, start + 1, count + 2);
+        link(count, op::jump, pending, 0);
         pending = count - 1;
         start = count;
     }
     closed |= after;
-    while (pending >= 0) {
+    // (Once full, the chain may have lost a link.)
+    while (pending >= 0 && !full) {
         const int next = code[pending].x;
         code[pending].x = count;
         pending = next;
@@ -724,19 +732,21 @@ extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
     k.any_set = -1;
     k.tags = 1;
     // Room for about an instruction a pattern byte at once, where growing
-    // step by step would copy the code again each time.  Without it, the
-    // code still grows as it needs.
+    // step by step would copy the code again each time.  Without it the
+    // code still grows as it needs: a failure here is no fault.
     const size_t length = strlen(pattern);
     k.reserve(int(length < max_instructions / 2 ? length : max_instructions / 2) + 16);
+    k.full = false;
     // record 0, the expression, record 1, accept.
-    int e = k.emit(op::record);
+    k.emit(op::record);
     // (At depth 0 the parse goes on to the end, or fails.)
-    if (!e)
-        e = k.alternation(0);
-    if (!e)
-        e = k.emit(op::record, 1);
-    if (!e)
-        e = k.emit(op::accept);
+    int e = k.alternation(0);
+    if (!e) {
+        k.emit(op::record, 1);
+        k.emit(op::accept);
+    }
+    if (k.full)
+        e = REG_ESPACE;
     if (!e)
         e = k.assemble(preg, cflags);
     free(k.code);
