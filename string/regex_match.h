@@ -29,6 +29,9 @@ inline void copy_offsets(int *to, const int *from, int n)
     while (--n);
 }
 
+// Sets n words (n > 0) to v: a word at a time, where memset goes by bytes.
+void fill_words(int *to, int v, int n);
+
 // What a count instruction does at place pos to the offsets o (slots of
 // them).  Its pair holds, first, where the first iteration ended (-1
 // before any iteration, count_base while the first goes on), then the

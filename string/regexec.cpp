@@ -16,7 +16,6 @@
 // offsets kept), and memory the program's size; nothing recurses.
 // Back-references are run by string/regex_backtrack.cpp.
 #include <stdlib.h>
-#include <string.h>
 
 #include "string/regex_match.h"
 
@@ -56,6 +55,14 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 }
 
 void marked(int *o, const instruction &t, int slots, int pos) { mark(o, t, slots, pos); }
+
+void fill_words(int *to, int v, int n)
+{
+    to--;
+    do
+        *++to = v;
+    while (--n);
+}
 
 namespace {
 
@@ -181,7 +188,7 @@ struct machine {
 
     void start(int g, int pos)
     {
-        memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
+        fill_words(scratch, -1, slots);
         offer(g, 0, scratch, pos);
         follow(g, pos);
     }
@@ -200,7 +207,7 @@ struct machine {
                 start_pc[i] = listed[1][i];
                 copy_offsets(start_offsets + i * slots, offsets[1] + start_pc[i] * slots, slots);
             }
-            memset(taker, 0, 256);
+            fill_words(reinterpret_cast<int *>(taker), 0, 256 / sizeof(int));
             taker[0] = 1; // no thread reads the subject's end
         }
         found = false;
@@ -212,9 +219,13 @@ struct machine {
         for (int pos = 0;; pos++) {
             if (!found && (pos == 0 || !anchored)) {
                 if (length[now] == 0 && !g.may_be_empty) {
-                    // No thread alive: skip to a byte a match can start with.
-                    while (text[pos] && !g.first.has(text[pos]))
+                    // No thread alive: skip to a byte a match can start
+                    // with (an anchored one has only the one place).
+                    while (text[pos] && !g.first.has(text[pos])) {
+                        if (anchored)
+                            return;
                         pos++;
+                    }
                     if (!text[pos])
                         return;
                 }
@@ -322,17 +333,23 @@ namespace {
 // offsets and the list, the pending stack, the map of instructions passed
 // over, the best and the scratch offsets, the list of starts, then what
 // starts set to all ones: the marks of each generation (-1, no place)
-// and the idle flags; then the takers of each byte.  flags are the line
-// rules', as for backtrack.
+// and the idle flags (bytes, in whole words); then the takers of each
+// byte.  flags are the line rules', as for backtrack.
 int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
 {
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 3 * n * s + 7 * n + 2 * s;
-    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
+    const unsigned idle_words = (n + sizeof(int) - 1) / sizeof(int);
+    const unsigned ints = 3 * n * s + 7 * n + 2 * s + idle_words + 256 / sizeof(int);
+    int *p = static_cast<int *>(malloc(sizeof(int) * ints));
     if (!p)
         return REG_ESPACE;
     int *const block = p;
-    machine m{};
+    // (Set field by field: value-initialising the whole would clear it a
+    // byte at a time.)
+    machine m;
+    m.length[0] = m.length[1] = 0;
+    m.top = 0;
+    m.saw_anchor = m.found = false;
     m.code = g.code();
     m.sets = g.set();
     m.text = text;
@@ -362,8 +379,8 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.seen[0] = p, p += n;
     m.seen[1] = p, p += n;
     m.idle = reinterpret_cast<byte *>(p);
-    m.taker = m.idle + n;
-    memset(m.seen[0], 0xff, 9 * n);
+    m.taker = m.idle + sizeof(int) * idle_words;
+    fill_words(m.seen[0], -1, int(2 * n + idle_words));
     m.prepare();
     m.run(g);
     const int result = report(g, m.found, m.best, slots, nmatch, pmatch);
