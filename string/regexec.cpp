@@ -73,10 +73,10 @@ struct machine {
     // Two generations of threads, now and after the next byte: the
     // offsets of each instruction's thread, the place (-1: none) where an
     // instruction last took a thread, the consuming instructions that did.
-    int *offsets[2];
-    int *seen[2];
-    int *listed[2];
-    int length[2];
+    struct generation {
+        int *offsets, *seen, *listed;
+        int length;
+    } gen[2];
     // The instructions whose threads still have to be followed, and for
     // each instruction whether it is not among them (nonzero: idle).
     int *pending;
@@ -102,21 +102,21 @@ struct machine {
 
     // Offers a thread with offsets o to instruction pc of generation g,
     // at place pos.
-    void offer(int g, int pc, const int *o, int pos)
+    void offer(generation &g, int pc, const int *o, int pos)
     {
         pc = live[pc];
         regex_steps++;
         if (found && o[0] > best[0])
             return;
-        int *d = offsets[g] + pc * slots;
+        int *d = g.offsets + pc * slots;
         const op code_pc = code[pc].code;
-        if (seen[g][pc] == pos) {
+        if (g.seen[pc] == pos) {
             if (!better(o, d, slots))
                 return;
         } else {
-            seen[g][pc] = pos;
+            g.seen[pc] = pos;
             if (code_pc == op::byte_is || code_pc == op::byte_in)
-                listed[g][length[g]++] = pc;
+                g.listed[g.length++] = pc;
         }
         copy_offsets(d, o, slots);
         if (code_pc == op::accept) {
@@ -132,13 +132,13 @@ struct machine {
 
     // Follows the threads offered to generation g at pos through every
     // instruction that reads no byte.
-    void follow(int g, int pos)
+    void follow(generation &g, int pos)
     {
         while (top) {
             const int pc = pending[--top];
             idle[pc] = 1;
             const instruction &t = code[pc];
-            int *o = offsets[g] + pc * slots;
+            int *o = g.offsets + pc * slots;
             switch (t.code) {
             case op::fork:
                 offer(g, t.x, o, pos);
@@ -179,7 +179,7 @@ struct machine {
         }
     }
 
-    void start(int g, int pos)
+    void start(generation &g, int pos)
     {
         memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
         offer(g, 0, scratch, pos);
@@ -192,13 +192,13 @@ struct machine {
     // generation 1 at place 1 or later), so its marks need no clearing.
     void prepare()
     {
-        start(1, 0);
+        start(gen[1], 0);
         starts = -1;
         if (!saw_anchor && !found) {
-            starts = length[1];
+            starts = gen[1].length;
             for (int i = 0; i < starts; i++) {
-                start_pc[i] = listed[1][i];
-                copy_offsets(start_offsets + i * slots, offsets[1] + start_pc[i] * slots, slots);
+                start_pc[i] = gen[1].listed[i];
+                copy_offsets(start_offsets + i * slots, gen[1].offsets + start_pc[i] * slots, slots);
             }
             memset(taker, 0, 256);
             taker[0] = 1; // no thread reads the subject's end
@@ -208,10 +208,10 @@ struct machine {
 
     void run(const program &g)
     {
-        int now = 0;
+        generation *now = gen;
         for (int pos = 0;; pos++) {
             if (!found && (pos == 0 || !anchored)) {
-                if (length[now] == 0 && !g.may_be_empty) {
+                if (now->length == 0 && !g.may_be_empty) {
                     // No thread alive: skip to a byte a match can start with.
                     while (text[pos] && !g.first.has(text[pos]))
                         pos++;
@@ -219,7 +219,7 @@ struct machine {
                         return;
                 }
                 if (starts < 0) {
-                    start(now, pos);
+                    start(*now, pos);
                 } else {
                     // Only the starts that take the byte here matter, and
                     // of those only the ones whose next instruction, when
@@ -251,24 +251,24 @@ struct machine {
                             const int v = *++t;
                             *++d = v == 0 ? pos : v;
                         }
-                        offer(now, pc, scratch, pos);
+                        offer(*now, pc, scratch, pos);
                     }
                 }
             }
             if (found && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (length[now] == 0 && (found || anchored)))
+            if (c == 0 || (now->length == 0 && (found || anchored)))
                 return;
-            if (length[now] == 0)
+            if (now->length == 0)
                 continue; // no thread to step
-            const int next = now ^ 1;
-            length[next] = 0;
+            generation *const next = now == gen ? gen + 1 : gen;
+            next->length = 0;
             // (offer lists only in generation next.)
-            for (const int *l = listed[now], *end = l + length[now]; l < end; l++)
+            for (const int *l = now->listed, *end = l + now->length; l < end; l++)
                 if (takes(sets, code[*l], c))
-                    offer(next, *l + 1, offsets[now] + *l * slots, pos + 1);
-            follow(next, pos + 1);
+                    offer(*next, *l + 1, now->offsets + *l * slots, pos + 1);
+            follow(*next, pos + 1);
             now = next;
         }
     }
@@ -341,8 +341,8 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
     m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
     for (int i = 0; i < 2; i++) {
-        m.offsets[i] = p, p += n * s;
-        m.listed[i] = p, p += n;
+        m.gen[i].offsets = p, p += n * s;
+        m.gen[i].listed = p, p += n;
     }
     m.pending = p, p += n;
     m.live = p, p += n;
@@ -359,11 +359,11 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.scratch = p, p += s;
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
-    m.seen[0] = p, p += n;
-    m.seen[1] = p, p += n;
+    m.gen[0].seen = p, p += n;
+    m.gen[1].seen = p, p += n;
     m.idle = reinterpret_cast<byte *>(p);
     m.taker = m.idle + n;
-    memset(m.seen[0], 0xff, 9 * n);
+    memset(m.gen[0].seen, 0xff, 9 * n);
     m.prepare();
     m.run(g);
     const int result = report(g, m.found, m.best, slots, nmatch, pmatch);
