@@ -97,8 +97,10 @@ struct machine {
     bool saw_anchor;
     int top;
     int *scratch;
-    int *best;
-    bool found;
+    // The best match found so far (nullptr: none), where the accept
+    // keeps it: a thread only takes its place there by being better (see
+    // offer).
+    const int *best;
 
     // Offers a thread with offsets o to instruction pc of generation g,
     // at place pos.
@@ -106,7 +108,7 @@ struct machine {
     {
         pc = live[pc];
         regex_steps++;
-        if (found && o[0] > best[0])
+        if (best && o[0] > best[0])
             return;
         int *d = g.offsets + pc * slots;
         const op code_pc = code[pc].code;
@@ -119,12 +121,13 @@ struct machine {
                 g.listed[g.length++] = pc;
         }
         copy_offsets(d, o, slots);
-        if (code_pc == op::accept) {
-            if (!found || better(o, best, slots)) {
-                copy_offsets(best, o, slots);
-                found = true;
-            }
-        } else if (code_pc != op::byte_is && code_pc != op::byte_in && idle[pc]) {
+        // A thread that reaches the accept is better than the best: it
+        // does not start later (see above), it ends later than any match
+        // of a step before (the record of the end comes right before the
+        // accept), and it beat any that ended here.
+        if (code_pc == op::accept)
+            best = d;
+        else if (code_pc != op::byte_is && code_pc != op::byte_in && idle[pc]) {
             idle[pc] = 0;
             pending[top++] = pc;
         }
@@ -194,7 +197,7 @@ struct machine {
     {
         start(gen[1], 0);
         starts = -1;
-        if (!saw_anchor && !found) {
+        if (!saw_anchor && !best) {
             starts = gen[1].length;
             for (int i = 0; i < starts; i++) {
                 start_pc[i] = gen[1].listed[i];
@@ -203,14 +206,14 @@ struct machine {
             memset(taker, 0, 256);
             taker[0] = 1; // no thread reads the subject's end
         }
-        found = false;
+        best = nullptr;
     }
 
     void run(const program &g)
     {
         generation *now = gen;
         for (int pos = 0;; pos++) {
-            if (!found && (pos == 0 || !anchored)) {
+            if (!best && (pos == 0 || !anchored)) {
                 if (now->length == 0 && !g.may_be_empty) {
                     // No thread alive: skip to a byte a match can start with.
                     while (text[pos] && !g.first.has(text[pos]))
@@ -255,10 +258,10 @@ struct machine {
                     }
                 }
             }
-            if (found && any)
+            if (best && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (now->length == 0 && (found || anchored)))
+            if (c == 0 || (now->length == 0 && (best || anchored)))
                 return;
             if (now->length == 0)
                 continue; // no thread to step
@@ -320,14 +323,14 @@ namespace {
 
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
-// over, the best and the scratch offsets, the list of starts, then what
+// over, the scratch offsets, the list of starts, then what
 // starts set to all ones: the marks of each generation (-1, no place)
 // and the idle flags; then the takers of each byte.  flags are the line
 // rules', as for backtrack.
 int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
 {
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 3 * n * s + 7 * n + 2 * s;
+    const unsigned ints = 3 * n * s + 7 * n + s;
     int *p = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
     if (!p)
         return REG_ESPACE;
@@ -355,7 +358,6 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
             to = pc + 1;
         m.live[pc] = to == pc ? pc : m.live[to];
     }
-    m.best = p, p += s;
     m.scratch = p, p += s;
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
@@ -366,7 +368,7 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     memset(m.gen[0].seen, 0xff, 9 * n);
     m.prepare();
     m.run(g);
-    const int result = report(g, m.found, m.best, slots, nmatch, pmatch);
+    const int result = report(g, m.best, m.best, slots, nmatch, pmatch);
     free(block);
     return result;
 }
