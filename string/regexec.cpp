@@ -224,10 +224,11 @@ struct machine {
                 if (starts < 0) {
                     start(*now, pos);
                 } else {
-                    // Only the starts that take the byte here matter, and
-                    // of those only the ones whose next instruction, when
-                    // it reads a byte, takes the next byte: the others
-                    // would die at once.
+                    // Only the starts that take the byte here matter (the
+                    // one known, or those of several that do), and of
+                    // those only the ones whose next instruction, when it
+                    // reads a byte, takes the next byte: the others would
+                    // die at once.
                     const byte c = text[pos];
                     if (!taker[c]) {
                         int k = 1;
@@ -241,7 +242,7 @@ struct machine {
                     for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
-                        if (!takes(sets, code[pc], c) ||
+                        if ((k == 2 && !takes(sets, code[pc], c)) ||
                             ((then.code == op::byte_is || then.code == op::byte_in) &&
                              !takes(sets, then, text[pos + 1])))
                             continue;
