@@ -2,11 +2,12 @@
 // subject, all of its threads at once, one step per byte.
 //
 // A thread is an instruction and the offsets its path recorded.  Each
-// step keeps at most one thread per instruction: when two paths reach
-// the same instruction at the same place they have the same future, so
-// the one whose offsets POSIX prefers is kept (an earlier start, then a
-// longer end, subexpression by subexpression from the whole match on)
-// and the other dropped.  A thread that improves on one already there
+// step keeps at most one thread per instruction (none at those followed
+// on the way, see follow): when two paths reach the same instruction at
+// the same place they have the same future, so the one whose offsets
+// POSIX prefers is kept (an earlier start, then a longer end,
+// subexpression by subexpression from the whole match on) and the other
+// dropped.  A thread that improves on one already there
 // takes its place and is followed again.  Threads of a later start lose
 // to any of an earlier one, so the first match found fixes the start,
 // and the run goes on only while threads of that start are alive: the
@@ -85,6 +86,9 @@ struct machine {
     // jumps forward, are passed over.
     int *live;
     byte *idle;
+    // For each instruction, 1 when it is followed on the way (see
+    // follow): it has one way in and reads no byte.
+    byte *through;
     // The threads every match begins with, when no anchor lies on their
     // way and so the place does not change them: consuming instructions,
     // and the offsets of each (0 for those that hold the start).  starts
@@ -135,50 +139,60 @@ struct machine {
 
     // Follows the threads offered to generation g at pos through every
     // instruction that reads no byte.
+    //
+    // An instruction whose one way in is the last that another leads to
+    // holds no thread: it is followed on the way.  The thread would have
+    // been taken up next anyway (pending is last in, first out), and it
+    // would only have been compared with what came the same way before.
+    // A thread it would drop loses again wherever it leads, as what it
+    // does keeps the order of the threads that meet there: a fork, jump
+    // or anchor changes no offset, a record or a first count sets a pair
+    // that is the same in all of them (one pass per iteration of what
+    // encloses it, each of which clears it), and a new iteration clears
+    // the pairs inside and keeps the order of the counts, but for a
+    // thread with no iteration yet against one with some; that one
+    // started as the same offsets, came first, and was passed on.
     void follow(generation &g, int pos)
     {
         while (top) {
             const int pc = pending[--top];
             idle[pc] = 1;
+            // Marks work on a copy: an offer on the way may come back
+            // here.
+            copy_offsets(scratch, g.offsets + pc * slots, slots);
+            pass(g, pc, pos);
+        }
+    }
+
+    // Follows the thread in scratch from instruction pc on, at place pos
+    // of generation g, through the instructions on the way.
+    void pass(generation &g, int pc, int pos)
+    {
+        for (;;) {
             const instruction &t = code[pc];
-            int *o = g.offsets + pc * slots;
+            int to = pc + 1;
             switch (t.code) {
             case op::fork:
-                offer(g, t.x, o, pos);
-                offer(g, t.y, o, pos);
+                offer(g, t.x, scratch, pos);
+                to = t.y;
                 break;
             case op::jump:
-                offer(g, t.x, o, pos);
+                to = t.x;
                 break;
-            case op::record:
-            case op::count: {
-                // (Only of offsets kept: the others are passed over.)
-                // The thread's own offsets are changed for the offer and
-                // then put back: offer writes only its target's and the
-                // best, and a copy would cost a pass over them all.  A
-                // new iteration that clears the pairs inside works on a
-                // copy.
-                int *d = o;
-                if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
-                    copy_offsets(scratch, o, slots);
-                    d = scratch;
-                }
-                int *pair = d + (t.arg & ~1);
-                const int was[2] = {pair[0], pair[1]};
-                mark(d, t, slots, pos);
-                offer(g, pc + 1, d, pos);
-                pair[0] = was[0], pair[1] = was[1];
-                break;
-            }
             case op::line_start:
             case op::line_end:
                 saw_anchor = true;
-                if (anchor_holds(t, text, pos, flags))
-                    offer(g, pc + 1, o, pos);
+                if (!anchor_holds(t, text, pos, flags))
+                    return;
                 break;
-            default:
+            default: // a record or a count, of offsets kept (live passes over the others)
+                mark(scratch, t, slots, pos);
                 break;
             }
+            to = live[to];
+            if (through[to] != 1)
+                return offer(g, to, scratch, pos);
+            pc = to;
         }
     }
 
@@ -324,15 +338,15 @@ namespace {
 
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
-// over, the scratch offsets, the list of starts, then what
-// starts set to all ones: the marks of each generation (-1, no place)
-// and the idle flags; then the takers of each byte.  flags are the line
-// rules', as for backtrack.
+// over, the scratch offsets, the list of starts, then what starts set to
+// all ones: the marks of each generation (-1, no place) and the idle
+// flags; then the ways into each instruction and the takers of each
+// byte.  flags are the line rules', as for backtrack.
 int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
 {
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned ints = 3 * n * s + 7 * n + s;
-    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
+    int *p = static_cast<int *>(malloc(sizeof(int) * ints + 2 * n + 256));
     if (!p)
         return REG_ESPACE;
     int *const block = p;
@@ -350,6 +364,15 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     }
     m.pending = p, p += n;
     m.live = p, p += n;
+    m.scratch = p, p += s;
+    m.start_pc = p, p += n;
+    m.start_offsets = p, p += n * s;
+    m.gen[0].seen = p, p += n;
+    m.gen[1].seen = p, p += n;
+    m.idle = reinterpret_cast<byte *>(p);
+    m.through = m.idle + n;
+    m.taker = m.through + n;
+    memset(m.gen[0].seen, 0xff, 9 * n);
     for (int pc = int(n) - 1; pc >= 0; pc--) {
         const instruction &t = m.code[pc];
         int to = pc;
@@ -358,15 +381,26 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         else if ((t.code == op::record || t.code == op::count) && t.arg >= slots)
             to = pc + 1;
         m.live[pc] = to == pc ? pc : m.live[to];
+        // Those that must hold their threads (they read a byte, or keep
+        // the best) count as having two ways in already.
+        const bool holds = t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept;
+        m.through[pc] = holds ? 2 : 0;
     }
-    m.scratch = p, p += s;
-    m.start_pc = p, p += n;
-    m.start_offsets = p, p += n * s;
-    m.gen[0].seen = p, p += n;
-    m.gen[1].seen = p, p += n;
-    m.idle = reinterpret_cast<byte *>(p);
-    m.taker = m.idle + n;
-    memset(m.gen[0].seen, 0xff, 9 * n);
+    // The ways into each instruction (2: more than one), the start's
+    // included.
+    const auto way_in = [&m](int to) {
+        byte &k = m.through[m.live[to]];
+        k = byte(k ? 2 : 1);
+    };
+    way_in(0);
+    for (int pc = 0; pc < int(n); pc++) {
+        const instruction &t = m.code[pc];
+        if (m.live[pc] != pc || t.code == op::accept)
+            continue;
+        way_in(t.code == op::fork || t.code == op::jump ? t.x : pc + 1);
+        if (t.code == op::fork)
+            way_in(t.y);
+    }
     m.prepare();
     m.run(g);
     const int result = report(g, m.best, m.best, slots, nmatch, pmatch);
