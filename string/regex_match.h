@@ -20,8 +20,9 @@ namespace regex {
 
 // Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,
 // in the form that compiles to an update-form load, store and counted
-// branch a word.
-inline void copy_offsets(int *to, const int *from, int n)
+// branch a word.  One copy out of line serves every caller: in place, the
+// loop's set-up costs the hot callers more registers than the call.
+[[gnu::noinline]] inline void copy_offsets(int *to, const int *from, int n)
 {
     to--, from--;
     do

@@ -91,8 +91,8 @@ struct machine {
     byte *through;
     // The threads every match begins with, when no anchor lies on their
     // way and so the place does not change them: consuming instructions,
-    // and the offsets of each (0 for those that hold the start).  starts
-    // is -1 when there is no such list.
+    // and the offsets of each instruction's (0 for those that hold the
+    // start).  starts is -1 when there is no such list.
     int *start_pc, *start_offsets;
     int starts;
     // For each byte, learnt when first met: the one start that takes it
@@ -206,17 +206,18 @@ struct machine {
     // Follows the first instruction's thread once, and keeps where it
     // leads as the list of starts when it passed no anchor.  This is done
     // in generation 1 at place 0, where the run never goes (it offers to
-    // generation 1 at place 1 or later), so its marks need no clearing.
+    // generation 1 at place 1 or later), so its marks need no clearing;
+    // the list and the offsets it made become the starts', and the
+    // generation takes their room.
     void prepare()
     {
         start(gen[1], 0);
         starts = -1;
         if (!saw_anchor && !best) {
             starts = gen[1].length;
-            for (int i = 0; i < starts; i++) {
-                start_pc[i] = gen[1].listed[i];
-                copy_offsets(start_offsets + i * slots, gen[1].offsets + start_pc[i] * slots, slots);
-            }
+            int *const list = start_pc, *const offsets = start_offsets;
+            start_pc = gen[1].listed, start_offsets = gen[1].offsets;
+            gen[1].listed = list, gen[1].offsets = offsets;
             memset(taker, 0, 256);
             taker[0] = 1; // no thread reads the subject's end
         }
@@ -263,7 +264,7 @@ struct machine {
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
                         // or an iteration count) stays.
-                        const int *t = start_offsets + i * slots - 1;
+                        const int *t = start_offsets + pc * slots - 1;
                         int *d = scratch - 1;
                         for (int j = slots; j; j--) {
                             const int v = *++t;
@@ -382,17 +383,16 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
             to = pc + 1;
         m.live[pc] = to == pc ? pc : m.live[to];
         // Those that must hold their threads (they read a byte, or keep
-        // the best) count as having two ways in already.
+        // the best) count as having two ways in already; the first
+        // instruction has the start's.
         const bool holds = t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept;
-        m.through[pc] = holds ? 2 : 0;
+        m.through[pc] = holds ? 2 : pc == 0;
     }
-    // The ways into each instruction (2: more than one), the start's
-    // included.
+    // The ways into each instruction (2: more than one).
     const auto way_in = [&m](int to) {
         byte &k = m.through[m.live[to]];
         k = byte(k ? 2 : 1);
     };
-    way_in(0);
     for (int pc = 0; pc < int(n); pc++) {
         const instruction &t = m.code[pc];
         if (m.live[pc] != pc || t.code == op::accept)
