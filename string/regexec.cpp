@@ -257,9 +257,12 @@ struct machine {
                     for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
+                        // Nor one that a thread of an earlier start
+                        // holds already: it would lose to it.
                         if ((k == 2 && !takes(sets, code[pc], c)) ||
                             ((then.code == op::byte_is || then.code == op::byte_in) &&
-                             !takes(sets, then, text[pos + 1])))
+                             !takes(sets, then, text[pos + 1])) ||
+                            (now->seen[pc] == pos && now->offsets[pc * slots] < pos))
                             continue;
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
