@@ -26,7 +26,11 @@ int regex_every_path;
 
 namespace regex {
 
-bool better(const int *a, const int *b, int slots)
+namespace {
+
+// better, in place in offer's hot path (which then needs no frame of its
+// own); the search calls it.
+[[gnu::always_inline]] inline bool prefers(const int *a, const int *b, int slots)
 {
     for (int i = 0; i < slots; i += 2, a += 2, b += 2) {
         if (a[0] != b[0]) {
@@ -43,6 +47,10 @@ bool better(const int *a, const int *b, int slots)
     }
     return false;
 }
+
+} // namespace
+
+bool better(const int *a, const int *b, int slots) { return prefers(a, b, slots); }
 
 bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 {
@@ -117,14 +125,13 @@ struct machine {
         int *d = g.offsets + pc * slots;
         const op code_pc = code[pc].code;
         if (g.seen[pc] == pos) {
-            if (!better(o, d, slots))
+            if (!prefers(o, d, slots))
                 return;
         } else {
             g.seen[pc] = pos;
             if (code_pc == op::byte_is || code_pc == op::byte_in)
                 g.listed[g.length++] = pc;
         }
-        copy_offsets(d, o, slots);
         // A thread that reaches the accept is better than the best: it
         // does not start later (see above), it ends later than any match
         // of a step before (the record of the end comes right before the
@@ -135,6 +142,8 @@ struct machine {
             idle[pc] = 0;
             pending[top++] = pc;
         }
+        // Last, so that the call ends offer and offer calls nothing else.
+        copy_offsets(d, o, slots);
     }
 
     // Follows the threads offered to generation g at pos through every
