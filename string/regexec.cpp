@@ -180,23 +180,18 @@ struct machine {
         for (;;) {
             const instruction &t = code[pc];
             int to = pc + 1;
-            switch (t.code) {
-            case op::fork:
+            if (t.code == op::record || t.code == op::count) {
+                // (Of offsets kept: live passes over the others.)
+                mark(scratch, t, slots, pos);
+            } else if (t.code == op::fork) {
                 offer(g, t.x, scratch, pos);
                 to = t.y;
-                break;
-            case op::jump:
+            } else if (t.code == op::jump) {
                 to = t.x;
-                break;
-            case op::line_start:
-            case op::line_end:
+            } else { // an anchor
                 saw_anchor = true;
                 if (!anchor_holds(t, text, pos, flags))
                     return;
-                break;
-            default: // a record or a count, of offsets kept (live passes over the others)
-                mark(scratch, t, slots, pos);
-                break;
             }
             to = live[to];
             if (through[to] != 1)
