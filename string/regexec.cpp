@@ -262,11 +262,15 @@ struct machine {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
                         // Nor one that a thread of an earlier start
-                        // holds already: it would lose to it.
+                        // holds already: it would lose to it.  (The next
+                        // byte's test is in place: it fails at most of
+                        // the places a start is tried.)
+                        const byte after = text[pos + 1];
                         if ((k == 2 && !takes(sets, code[pc], c)) ||
-                            ((then.code == op::byte_is || then.code == op::byte_in) &&
-                             !takes(sets, then, text[pos + 1])) ||
-                            (now->seen[pc] == pos && now->offsets[pc * slots] < pos))
+                            (now->seen[pc] == pos && now->offsets[pc * slots] < pos) ||
+                            (then.code == op::byte_is
+                                 ? then.c != after
+                                 : then.code == op::byte_in && !sets[then.arg].has(after)))
                             continue;
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
@@ -364,7 +368,7 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.text = text;
     m.slots = slots;
     m.flags = flags;
-    m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
+    m.any = nmatch == 0 || (g.flags & REG_NOSUB); // (and so slots is 2)
     m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
     for (int i = 0; i < 2; i++) {
         m.gen[i].offsets = p, p += n * s;
@@ -390,10 +394,11 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
             to = pc + 1;
         m.live[pc] = to == pc ? pc : m.live[to];
         // Those that must hold their threads (they read a byte, or keep
-        // the best) count as having two ways in already; the first
-        // instruction has the start's.
+        // the best) count as having two ways in already.  (The first, the
+        // record of the start, is the way on of none: the expression
+        // comes after it.)
         const bool holds = t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept;
-        m.through[pc] = holds ? 2 : pc == 0;
+        m.through[pc] = holds ? 2 : 0;
     }
     // The ways into each instruction (2: more than one).
     const auto way_in = [&m](int to) {
