@@ -52,9 +52,11 @@ inline void count_step(int *o, const instruction &t, int slots, int pos)
             pair[0] = pos;
         pair[1]--;
     }
-    int *p = pair + 1;
-    for (int n = (t.y < slots ? t.y : slots) - t.arg - 2; n > 0; n--)
-        *++p = -1;
+    int *p = pair + 1, n = (t.y < slots ? t.y : slots) - t.arg - 2;
+    if (n > 0)
+        do
+            *++p = -1;
+        while (--n);
 }
 
 // Whether offsets a are better than b by POSIX's rules: for the whole
