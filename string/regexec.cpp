@@ -401,17 +401,15 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         m.through[pc] = holds ? 2 : 0;
     }
     // The ways into each instruction (2: more than one).
-    const auto way_in = [&m](int to) {
-        byte &k = m.through[m.live[to]];
-        k = byte(k ? 2 : 1);
-    };
     for (int pc = 0; pc < int(n); pc++) {
         const instruction &t = m.code[pc];
         if (m.live[pc] != pc || t.code == op::accept)
             continue;
-        way_in(t.code == op::fork || t.code == op::jump ? t.x : pc + 1);
-        if (t.code == op::fork)
-            way_in(t.y);
+        int to = t.code == op::fork || t.code == op::jump ? t.x : pc + 1;
+        for (int ways = t.code == op::fork ? 2 : 1; ways; ways--, to = t.y) {
+            byte &k = m.through[m.live[to]];
+            k = byte(k ? 2 : 1);
+        }
     }
     m.prepare();
     m.run(g);
