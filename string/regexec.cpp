@@ -115,10 +115,9 @@ struct machine {
     const int *best;
 
     // Offers a thread with offsets o to instruction pc of generation g,
-    // at place pos.
+    // at place pos (pc is one that live maps to itself).
     void offer(generation &g, int pc, const int *o, int pos)
     {
-        pc = live[pc];
         regex_steps++;
         if (best && o[0] > best[0])
             return;
@@ -184,7 +183,7 @@ struct machine {
                 // (Of offsets kept: live passes over the others.)
                 mark(scratch, t, slots, pos);
             } else if (t.code == op::fork) {
-                offer(g, t.x, scratch, pos);
+                offer(g, live[t.x], scratch, pos);
                 to = t.y;
             } else if (t.code == op::jump) {
                 to = t.x;
@@ -203,7 +202,7 @@ struct machine {
     void start(generation &g, int pos)
     {
         memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
-        offer(g, 0, scratch, pos);
+        offer(g, 0, scratch, pos); // (the record of the start is kept)
         follow(g, pos);
     }
 
@@ -297,7 +296,7 @@ struct machine {
             // (offer lists only in generation next.)
             for (const int *l = now->listed, *end = l + now->length; l < end; l++)
                 if (takes(sets, code[*l], c))
-                    offer(*next, *l + 1, now->offsets + *l * slots, pos + 1);
+                    offer(*next, live[*l + 1], now->offsets + *l * slots, pos + 1);
             follow(*next, pos + 1);
             now = next;
         }
