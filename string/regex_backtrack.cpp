@@ -104,7 +104,7 @@ struct search {
     void from(int start)
     {
         int *o = best + slots; // the path's offsets
-        memset(o, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
+        fill_words(o, -1, slots);
         depth = 0;
         base = trail_length = 0;
         if (!push(0, start, o))

@@ -20,14 +20,18 @@ namespace regex {
 
 // Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,
 // in the form that compiles to an update-form load, store and counted
-// branch a word.
-inline void copy_offsets(int *to, const int *from, int n)
+// branch a word.  One copy out of line serves every caller: in place, the
+// loop's set-up costs the hot callers more registers than the call.
+[[gnu::noinline]] inline void copy_offsets(int *to, const int *from, int n)
 {
     to--, from--;
     do
         *++to = *++from;
     while (--n);
 }
+
+// Sets n words (n > 0) to v: a word at a time, where memset goes by bytes.
+void fill_words(int *to, int v, int n);
 
 // What a count instruction does at place pos to the offsets o (slots of
 // them).  Its pair holds, first, where the first iteration ended (-1
@@ -51,9 +55,11 @@ inline void count_step(int *o, const instruction &t, int slots, int pos)
             pair[0] = pos;
         pair[1]--;
     }
-    int *p = pair + 1;
-    for (int n = (t.y < slots ? t.y : slots) - t.arg - 2; n > 0; n--)
-        *++p = -1;
+    int *p = pair + 1, n = (t.y < slots ? t.y : slots) - t.arg - 2;
+    if (n > 0)
+        do
+            *++p = -1;
+        while (--n);
 }
 
 // Whether offsets a are better than b by POSIX's rules: for the whole

@@ -2,11 +2,12 @@
 // subject, all of its threads at once, one step per byte.
 //
 // A thread is an instruction and the offsets its path recorded.  Each
-// step keeps at most one thread per instruction: when two paths reach
-// the same instruction at the same place they have the same future, so
-// the one whose offsets POSIX prefers is kept (an earlier start, then a
-// longer end, subexpression by subexpression from the whole match on)
-// and the other dropped.  A thread that improves on one already there
+// step keeps at most one thread per instruction (none at those followed
+// on the way, see follow): when two paths reach the same instruction at
+// the same place they have the same future, so the one whose offsets
+// POSIX prefers is kept (an earlier start, then a longer end,
+// subexpression by subexpression from the whole match on) and the other
+// dropped.  A thread that improves on one already there
 // takes its place and is followed again.  Threads of a later start lose
 // to any of an earlier one, so the first match found fixes the start,
 // and the run goes on only while threads of that start are alive: the
@@ -16,7 +17,6 @@
 // offsets kept), and memory the program's size; nothing recurses.
 // Back-references are run by string/regex_backtrack.cpp.
 #include <stdlib.h>
-#include <string.h>
 
 #include "string/regex_match.h"
 
@@ -25,7 +25,11 @@ int regex_every_path;
 
 namespace regex {
 
-bool better(const int *a, const int *b, int slots)
+namespace {
+
+// better, in place in offer's hot path (which then needs no frame of its
+// own); the search calls it.
+[[gnu::always_inline]] inline bool prefers(const int *a, const int *b, int slots)
 {
     for (int i = 0; i < slots; i += 2, a += 2, b += 2) {
         if (a[0] != b[0]) {
@@ -43,6 +47,10 @@ bool better(const int *a, const int *b, int slots)
     return false;
 }
 
+} // namespace
+
+bool better(const int *a, const int *b, int slots) { return prefers(a, b, slots); }
+
 bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 {
     if (t.code == op::line_start) {
@@ -56,6 +64,14 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 }
 
 void marked(int *o, const instruction &t, int slots, int pos) { mark(o, t, slots, pos); }
+
+void fill_words(int *to, int v, int n)
+{
+    to--;
+    do
+        *++to = v;
+    while (--n);
+}
 
 namespace {
 
@@ -73,10 +89,10 @@ struct machine {
     // Two generations of threads, now and after the next byte: the
     // offsets of each instruction's thread, the place (-1: none) where an
     // instruction last took a thread, the consuming instructions that did.
-    int *offsets[2];
-    int *seen[2];
-    int *listed[2];
-    int length[2];
+    struct generation {
+        int *offsets, *seen, *listed;
+        int length;
+    } gen[2];
     // The instructions whose threads still have to be followed, and for
     // each instruction whether it is not among them (nonzero: idle).
     int *pending;
@@ -85,10 +101,13 @@ struct machine {
     // jumps forward, are passed over.
     int *live;
     byte *idle;
+    // For each instruction, 1 when it is followed on the way (see
+    // follow): it has one way in and reads no byte.
+    byte *through;
     // The threads every match begins with, when no anchor lies on their
     // way and so the place does not change them: consuming instructions,
-    // and the offsets of each (0 for those that hold the start).  starts
-    // is -1 when there is no such list.
+    // and the offsets of each instruction's (0 for those that hold the
+    // start).  starts is -1 when there is no such list.
     int *start_pc, *start_offsets;
     int starts;
     // For each byte, learnt when first met: the one start that takes it
@@ -97,121 +116,132 @@ struct machine {
     bool saw_anchor;
     int top;
     int *scratch;
-    int *best;
-    bool found;
+    // The best match found so far (nullptr: none), where the accept
+    // keeps it: a thread only takes its place there by being better (see
+    // offer).
+    const int *best;
 
     // Offers a thread with offsets o to instruction pc of generation g,
-    // at place pos.
-    void offer(int g, int pc, const int *o, int pos)
+    // at place pos (pc is one that live maps to itself).
+    void offer(generation &g, int pc, const int *o, int pos)
     {
-        pc = live[pc];
         regex_steps++;
-        if (found && o[0] > best[0])
+        if (best && o[0] > best[0])
             return;
-        int *d = offsets[g] + pc * slots;
+        int *d = g.offsets + pc * slots;
         const op code_pc = code[pc].code;
-        if (seen[g][pc] == pos) {
-            if (!better(o, d, slots))
+        if (g.seen[pc] == pos) {
+            if (!prefers(o, d, slots))
                 return;
         } else {
-            seen[g][pc] = pos;
+            g.seen[pc] = pos;
             if (code_pc == op::byte_is || code_pc == op::byte_in)
-                listed[g][length[g]++] = pc;
+                g.listed[g.length++] = pc;
         }
-        copy_offsets(d, o, slots);
-        if (code_pc == op::accept) {
-            if (!found || better(o, best, slots)) {
-                copy_offsets(best, o, slots);
-                found = true;
-            }
-        } else if (code_pc != op::byte_is && code_pc != op::byte_in && idle[pc]) {
+        // A thread that reaches the accept is better than the best: it
+        // does not start later (see above), it ends later than any match
+        // of a step before (the record of the end comes right before the
+        // accept), and it beat any that ended here.
+        if (code_pc == op::accept)
+            best = d;
+        else if (code_pc != op::byte_is && code_pc != op::byte_in && idle[pc]) {
             idle[pc] = 0;
             pending[top++] = pc;
         }
+        // Last, so that the call ends offer and offer calls nothing else.
+        copy_offsets(d, o, slots);
     }
 
     // Follows the threads offered to generation g at pos through every
     // instruction that reads no byte.
-    void follow(int g, int pos)
+    //
+    // An instruction whose one way in is the last that another leads to
+    // holds no thread: it is followed on the way.  The thread would have
+    // been taken up next anyway (pending is last in, first out), and it
+    // would only have been compared with what came the same way before.
+    // A thread it would drop loses again wherever it leads, as what it
+    // does keeps the order of the threads that meet there: a fork, jump
+    // or anchor changes no offset, a record or a first count sets a pair
+    // that is the same in all of them (one pass per iteration of what
+    // encloses it, each of which clears it), and a new iteration clears
+    // the pairs inside and keeps the order of the counts, but for a
+    // thread with no iteration yet against one with some; that one
+    // started as the same offsets, came first, and was passed on.
+    void follow(generation &g, int pos)
     {
         while (top) {
             const int pc = pending[--top];
             idle[pc] = 1;
-            const instruction &t = code[pc];
-            int *o = offsets[g] + pc * slots;
-            switch (t.code) {
-            case op::fork:
-                offer(g, t.x, o, pos);
-                offer(g, t.y, o, pos);
-                break;
-            case op::jump:
-                offer(g, t.x, o, pos);
-                break;
-            case op::record:
-            case op::count: {
-                // (Only of offsets kept: the others are passed over.)
-                // The thread's own offsets are changed for the offer and
-                // then put back: offer writes only its target's and the
-                // best, and a copy would cost a pass over them all.  A
-                // new iteration that clears the pairs inside works on a
-                // copy.
-                int *d = o;
-                if (t.code == op::count && t.c && t.arg + 2 < slots && t.arg + 2 < t.y) {
-                    copy_offsets(scratch, o, slots);
-                    d = scratch;
-                }
-                int *pair = d + (t.arg & ~1);
-                const int was[2] = {pair[0], pair[1]};
-                mark(d, t, slots, pos);
-                offer(g, pc + 1, d, pos);
-                pair[0] = was[0], pair[1] = was[1];
-                break;
-            }
-            case op::line_start:
-            case op::line_end:
-                saw_anchor = true;
-                if (anchor_holds(t, text, pos, flags))
-                    offer(g, pc + 1, o, pos);
-                break;
-            default:
-                break;
-            }
+            // Marks work on a copy: an offer on the way may come back
+            // here.
+            copy_offsets(scratch, g.offsets + pc * slots, slots);
+            pass(g, pc, pos);
         }
     }
 
-    void start(int g, int pos)
+    // Follows the thread in scratch from instruction pc on, at place pos
+    // of generation g, through the instructions on the way.
+    void pass(generation &g, int pc, int pos)
     {
-        memset(scratch, 0xff, sizeof(int) * unsigned(slots)); // every offset -1
-        offer(g, 0, scratch, pos);
+        for (;;) {
+            const instruction &t = code[pc];
+            int to = pc + 1;
+            if (t.code == op::record || t.code == op::count) {
+                // (Of offsets kept: live passes over the others.)
+                mark(scratch, t, slots, pos);
+            } else if (t.code == op::fork) {
+                offer(g, live[t.x], scratch, pos);
+                to = t.y;
+            } else if (t.code == op::jump) {
+                to = t.x;
+            } else { // an anchor
+                saw_anchor = true;
+                if (!anchor_holds(t, text, pos, flags))
+                    return;
+            }
+            to = live[to];
+            if (through[to] != 1)
+                return offer(g, to, scratch, pos);
+            pc = to;
+        }
+    }
+
+    void start(generation &g, int pos)
+    {
+        fill_words(scratch, -1, slots);
+        offer(g, 0, scratch, pos); // (the record of the start is kept)
         follow(g, pos);
     }
 
     // Follows the first instruction's thread once, and keeps where it
     // leads as the list of starts when it passed no anchor.  This is done
     // in generation 1 at place 0, where the run never goes (it offers to
-    // generation 1 at place 1 or later), so its marks need no clearing.
+    // generation 1 at place 1 or later), so its marks need no clearing;
+    // the list and the offsets it made become the starts', and the
+    // generation takes their room.
     void prepare()
     {
-        start(1, 0);
+        start(gen[1], 0);
         starts = -1;
-        if (!saw_anchor && !found) {
-            starts = length[1];
-            for (int i = 0; i < starts; i++) {
-                start_pc[i] = listed[1][i];
-                copy_offsets(start_offsets + i * slots, offsets[1] + start_pc[i] * slots, slots);
-            }
-            memset(taker, 0, 256);
+        if (!saw_anchor && !best) {
+            starts = gen[1].length;
+            int *const list = start_pc, *const offsets = start_offsets;
+            start_pc = gen[1].listed, start_offsets = gen[1].offsets;
+            gen[1].listed = list, gen[1].offsets = offsets;
+            fill_words(reinterpret_cast<int *>(taker), 0, 256 / sizeof(int));
             taker[0] = 1; // no thread reads the subject's end
         }
-        found = false;
+        best = nullptr;
     }
 
     void run(const program &g)
     {
-        int now = 0;
+        generation *now = gen;
+        // (An anchored match has only the one place to start.)
+        const bool skips = !g.may_be_empty && !anchored;
         for (int pos = 0;; pos++) {
-            if (!found && (pos == 0 || !anchored)) {
-                if (length[now] == 0 && !g.may_be_empty) {
+            if (!best && (pos == 0 || !anchored)) {
+                if (now->length == 0 && skips) {
                     // No thread alive: skip to a byte a match can start with.
                     while (text[pos] && !g.first.has(text[pos]))
                         pos++;
@@ -219,12 +249,13 @@ struct machine {
                         return;
                 }
                 if (starts < 0) {
-                    start(now, pos);
+                    start(*now, pos);
                 } else {
-                    // Only the starts that take the byte here matter, and
-                    // of those only the ones whose next instruction, when
-                    // it reads a byte, takes the next byte: the others
-                    // would die at once.
+                    // Only the starts that take the byte here matter (the
+                    // one known, or those of several that do), and of
+                    // those only the ones whose next instruction, when it
+                    // reads a byte, takes the next byte: the others would
+                    // die at once.
                     const byte c = text[pos];
                     if (!taker[c]) {
                         int k = 1;
@@ -238,37 +269,44 @@ struct machine {
                     for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
                         const int pc = start_pc[i];
                         const instruction &then = code[pc + 1];
-                        if (!takes(sets, code[pc], c) ||
-                            ((then.code == op::byte_is || then.code == op::byte_in) &&
-                             !takes(sets, then, text[pos + 1])))
+                        // Nor one that a thread of an earlier start
+                        // holds already: it would lose to it.  (The next
+                        // byte's test is in place: it fails at most of
+                        // the places a start is tried.)
+                        const byte after = text[pos + 1];
+                        if ((k == 2 && !takes(sets, code[pc], c)) ||
+                            (now->seen[pc] == pos && now->offsets[pc * slots] < pos) ||
+                            (then.code == op::byte_is
+                                 ? then.c != after
+                                 : then.code == op::byte_in && !sets[then.arg].has(after)))
                             continue;
                         // The list was made at place 0: an offset of 0 is
                         // a place, to be moved here; anything else (-1,
                         // or an iteration count) stays.
-                        const int *t = start_offsets + i * slots - 1;
+                        const int *t = start_offsets + pc * slots - 1;
                         int *d = scratch - 1;
                         for (int j = slots; j; j--) {
                             const int v = *++t;
                             *++d = v == 0 ? pos : v;
                         }
-                        offer(now, pc, scratch, pos);
+                        offer(*now, pc, scratch, pos);
                     }
                 }
             }
-            if (found && any)
+            if (best && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (length[now] == 0 && (found || anchored)))
+            if (c == 0 || (now->length == 0 && (best || anchored)))
                 return;
-            if (length[now] == 0)
+            if (now->length == 0)
                 continue; // no thread to step
-            const int next = now ^ 1;
-            length[next] = 0;
+            generation *const next = now == gen ? gen + 1 : gen;
+            next->length = 0;
             // (offer lists only in generation next.)
-            for (const int *l = listed[now], *end = l + length[now]; l < end; l++)
+            for (const int *l = now->listed, *end = l + now->length; l < end; l++)
                 if (takes(sets, code[*l], c))
-                    offer(next, *l + 1, offsets[now] + *l * slots, pos + 1);
-            follow(next, pos + 1);
+                    offer(*next, live[*l + 1], now->offsets + *l * slots, pos + 1);
+            follow(*next, pos + 1);
             now = next;
         }
     }
@@ -320,32 +358,49 @@ namespace {
 
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
-// over, the best and the scratch offsets, the list of starts, then what
-// starts set to all ones: the marks of each generation (-1, no place)
-// and the idle flags; then the takers of each byte.  flags are the line
-// rules', as for backtrack.
+// over, the scratch offsets, the list of starts, then what starts set to
+// all ones: the marks of each generation (-1, no place) and the idle
+// flags (bytes, in whole words); then the takers of each byte and the
+// ways into each instruction.  flags are the line rules', as for
+// backtrack.
 int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
 {
     const unsigned n = unsigned(g.count), s = unsigned(slots);
-    const unsigned ints = 3 * n * s + 7 * n + 2 * s;
-    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n + 256));
+    const unsigned idle_words = (n + sizeof(int) - 1) / sizeof(int);
+    const unsigned ints = 3 * n * s + 7 * n + s + idle_words + 256 / sizeof(int);
+    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n));
     if (!p)
         return REG_ESPACE;
     int *const block = p;
-    machine m{};
+    // (Set field by field: value-initialising the whole would clear it a
+    // byte at a time.)
+    machine m;
+    m.gen[0].length = m.gen[1].length = 0;
+    m.top = 0;
+    m.saw_anchor = false;
+    m.best = nullptr;
     m.code = g.code();
     m.sets = g.set();
     m.text = text;
     m.slots = slots;
     m.flags = flags;
-    m.any = slots == 2 && (nmatch == 0 || (g.flags & REG_NOSUB));
+    m.any = nmatch == 0 || (g.flags & REG_NOSUB); // (and so slots is 2)
     m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
     for (int i = 0; i < 2; i++) {
-        m.offsets[i] = p, p += n * s;
-        m.listed[i] = p, p += n;
+        m.gen[i].offsets = p, p += n * s;
+        m.gen[i].listed = p, p += n;
     }
     m.pending = p, p += n;
     m.live = p, p += n;
+    m.scratch = p, p += s;
+    m.start_pc = p, p += n;
+    m.start_offsets = p, p += n * s;
+    m.gen[0].seen = p, p += n;
+    m.gen[1].seen = p, p += n;
+    m.idle = reinterpret_cast<byte *>(p);
+    m.taker = m.idle + sizeof(int) * idle_words;
+    m.through = m.taker + 256;
+    fill_words(m.gen[0].seen, -1, int(2 * n + idle_words));
     for (int pc = int(n) - 1; pc >= 0; pc--) {
         const instruction &t = m.code[pc];
         int to = pc;
@@ -354,19 +409,27 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         else if ((t.code == op::record || t.code == op::count) && t.arg >= slots)
             to = pc + 1;
         m.live[pc] = to == pc ? pc : m.live[to];
+        // Those that must hold their threads (they read a byte, or keep
+        // the best) count as having two ways in already.  (The first, the
+        // record of the start, is the way on of none: the expression
+        // comes after it.)
+        const bool holds = t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept;
+        m.through[pc] = holds ? 2 : 0;
     }
-    m.best = p, p += s;
-    m.scratch = p, p += s;
-    m.start_pc = p, p += n;
-    m.start_offsets = p, p += n * s;
-    m.seen[0] = p, p += n;
-    m.seen[1] = p, p += n;
-    m.idle = reinterpret_cast<byte *>(p);
-    m.taker = m.idle + n;
-    memset(m.seen[0], 0xff, 9 * n);
+    // The ways into each instruction (2: more than one).
+    for (int pc = 0; pc < int(n); pc++) {
+        const instruction &t = m.code[pc];
+        if (m.live[pc] != pc || t.code == op::accept)
+            continue;
+        int to = t.code == op::fork || t.code == op::jump ? t.x : pc + 1;
+        for (int ways = t.code == op::fork ? 2 : 1; ways; ways--, to = t.y) {
+            byte &k = m.through[m.live[to]];
+            k = byte(k ? 2 : 1);
+        }
+    }
     m.prepare();
     m.run(g);
-    const int result = report(g, m.found, m.best, slots, nmatch, pmatch);
+    const int result = report(g, m.best, m.best, slots, nmatch, pmatch);
     free(block);
     return result;
 }
