@@ -82,7 +82,7 @@ struct compiler {
     // once a parse error has stopped the parse, so the first fault is
     // still the one reported; and the routines that make code need not
     // report anything.  Once full, the code and the sets are not grown
-    // again (a failing realloc may take long).
+    // again (a failing realloc may take long): their limit is then 0.
     bool full;
     byte_set spare; // a bracket's set while there is no room for one
 
@@ -165,7 +165,7 @@ bool compiler::reserve(int n)
 {
     if (count + n <= capacity)
         return true;
-    void *q = full ? nullptr : grow(code, capacity, count + n, sizeof *code, max_instructions);
+    void *q = grow(code, capacity, count + n, sizeof *code, full ? 0 : max_instructions);
     if (!q)
         return !(full = true);
     code = static_cast<instruction *>(q);
@@ -219,7 +219,7 @@ void compiler::copy(int from, int to)
 byte_set *compiler::new_set()
 {
     byte_set *set = &spare;
-    void *q = full ? nullptr : grow(sets, set_capacity, set_count + 1, sizeof *sets, 0xffff);
+    void *q = grow(sets, set_capacity, set_count + 1, sizeof *sets, full ? 0 : 0xffff);
     if (q) {
         sets = static_cast<byte_set *>(q);
         set = &sets[set_count++];
