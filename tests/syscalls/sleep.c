@@ -55,8 +55,11 @@ static void test_sleep_interrupted(void)
 		long long asked = cases[i].seconds * 1000000LL, start, slept;
 		unsigned int left;
 		alarms = 0;
-		timer(cases[i].interrupt_after_us, 0);
+		/* (The clock is read before the timer is set: read after, a
+		 * busy machine's delay in between would count against the
+		 * interruption's time.) */
 		start = now_us();
+		timer(cases[i].interrupt_after_us, 0);
 		errno = 0;
 		left = sleep(cases[i].seconds);
 		slept = now_us() - start;
