@@ -669,12 +669,13 @@ void first_bytes(program &g, int *stack, byte *seen)
             seen[pc] = 1;
             const instruction &t = code[pc];
             if (t.code == op::byte_is) {
-                g.first.add(t.c);
+                g.first[t.c] = 1;
                 break;
             }
             if (t.code == op::byte_in) {
-                for (int i = 0; i < 32; i++)
-                    g.first.bits[i] |= sets[t.arg].bits[i];
+                for (int c = 1; c < 256; c++)
+                    if (sets[t.arg].has(byte(c)))
+                        g.first[c] = 1;
                 break;
             }
             if (t.code == op::accept || t.code == op::same_as) {
@@ -696,7 +697,7 @@ int compiler::assemble(regex_t *preg, int cflags)
     auto *g = static_cast<program *>(malloc(sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size));
     if (!g)
         return REG_ESPACE;
-    *g = program{cflags, count, set_count, groups, tags, last_reference, false, {}};
+    *g = program{cflags, count, set_count, groups, tags, last_reference, false, {1}};
     byte *to = reinterpret_cast<byte *>(g->code());
     memcpy(to, code, code_size);
     to += code_size;

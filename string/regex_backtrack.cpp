@@ -176,7 +176,7 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     if (!s.best)
         return REG_ESPACE;
     for (int start = 0;; start++) {
-        if (g.may_be_empty || g.first.has(text[start]))
+        if (g.may_be_empty || (text[start] && g.first[text[start]]))
             s.from(start);
         if (s.found || s.out_of_space || text[start] == 0)
             break;

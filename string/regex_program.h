@@ -62,7 +62,10 @@ struct program {
     int tags;           // offset pairs recorded, see tag()
     int last_reference; // highest back-reference, 0 when there is none
     bool may_be_empty;  // whether a match may be empty (no byte needed first)
-    byte_set first;     // the bytes a nonempty match can start with
+    // For each byte, nonzero when a nonempty match can start with it, and
+    // for the terminator too: a scan for a start then stops at either
+    // with one test a byte.
+    byte first[256];
     // instruction code[count], then byte_set set[sets], then the offset
     // pair of each subexpression (0: the whole match), unsigned short
     // tag[groups + 1].

@@ -243,7 +243,7 @@ struct machine {
             if (!best && (pos == 0 || !anchored)) {
                 if (now->length == 0 && skips) {
                     // No thread alive: skip to a byte a match can start with.
-                    while (text[pos] && !g.first.has(text[pos]))
+                    while (!g.first[text[pos]])
                         pos++;
                     if (!text[pos])
                         return;
