@@ -365,6 +365,12 @@ namespace {
 // backtrack.
 int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
 {
+    // No need to set anything up to find that an anchored pattern does
+    // not match a subject that does not begin right (grep's '^name' over
+    // most lines).
+    const bool anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
+    if (anchored && !g.may_be_empty && !g.first[*text])
+        return REG_NOMATCH;
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned idle_words = (n + sizeof(int) - 1) / sizeof(int);
     const unsigned ints = 3 * n * s + 7 * n + s + idle_words + 256 / sizeof(int);
@@ -385,7 +391,7 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
     m.slots = slots;
     m.flags = flags;
     m.any = nmatch == 0 || (g.flags & REG_NOSUB); // (and so slots is 2)
-    m.anchored = !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start;
+    m.anchored = anchored;
     for (int i = 0; i < 2; i++) {
         m.gen[i].offsets = p, p += n * s;
         m.gen[i].listed = p, p += n;

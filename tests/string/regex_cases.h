@@ -116,6 +116,7 @@ static const struct match_case matches[] = {
 	{E, "x^", "x", 0, "nomatch"},
 	{E, "a|^b", "cab", 0, "(1,2)"},
 	{E, "^b", "ab", 0, "nomatch"},
+	{E, "^a*", "ba", 0, "(0,0)"}, /* anchored, but it needs no byte */
 	{E, "^a|^b", "cb\nb", 0, "nomatch"},
 	{E | N, "^a|^b", "cb\nb", 0, "(3,4)"},
 	{E, "(^|x)a", "xa", 0, "(0,2)(0,1)"},
