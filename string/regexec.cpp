@@ -7,11 +7,11 @@
 // the same place they have the same future, so the one whose offsets
 // POSIX prefers is kept (an earlier start, then a longer end,
 // subexpression by subexpression from the whole match on) and the other
-// dropped.  A thread that improves on one already there
-// takes its place and is followed again.  Threads of a later start lose
-// to any of an earlier one, so the first match found fixes the start,
-// and the run goes on only while threads of that start are alive: the
-// match is the leftmost, and among those the longest.
+// dropped.  A thread that improves on one already there takes its place
+// and is followed again.  Threads of a later start lose to any of an
+// earlier one, so the first match found fixes the start, and the run goes
+// on only while threads of that start are alive: the match is the
+// leftmost, and among those the longest.
 //
 // Time is the program's size times the subject's length (times the
 // offsets kept), and memory the program's size; nothing recurses.
@@ -237,11 +237,11 @@ struct machine {
     void run(const program &g)
     {
         generation *now = gen;
-        // (An anchored match has only the one place to start.)
-        const bool skips = !g.may_be_empty && !anchored;
         for (int pos = 0;; pos++) {
             if (!best && (pos == 0 || !anchored)) {
-                if (now->length == 0 && skips) {
+                // (An anchored pattern gets here only when it may start
+                // at place 0: threads saw to that.)
+                if (now->length == 0 && !g.may_be_empty) {
                     // No thread alive: skip to a byte a match can start with.
                     while (!g.first[text[pos]])
                         pos++;
