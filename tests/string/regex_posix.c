@@ -333,6 +333,19 @@ static void word(const char *letters, int least, int most)
 	}
 }
 
+/* A group of 2 to 1 + choices words, of least to most letters each,
+ * between "|". */
+static void words(unsigned choices, const char *letters, int least, int most)
+{
+	put("(");
+	for (int b = 2 + (int)below(choices); b > 0; b--) {
+		word(letters, least, most);
+		if (b > 1)
+			put("|");
+	}
+	put(")");
+}
+
 static const char *const reps[] = {"*", "+", "?", "{2}", "{1,2}", "{0,2}", "{2,}", "{1,3}", "", ""};
 
 static void nested(int depth)
@@ -343,13 +356,7 @@ static void nested(int depth)
 			word("ab.", 1, 1);
 		} else if (r < 13) {
 			groups++;
-			put("(");
-			for (int b = 2 + (int)below(2); b > 0; b--) {
-				word("ab.", 0, 3);
-				if (b > 1)
-					put("|");
-			}
-			put(")");
+			words(2, "ab.", 0, 3);
 		} else {
 			groups++;
 			put("(");
@@ -366,13 +373,7 @@ static void splits(void)
 	static const char *const after[] = {"", "a", "b", "(a|b)*", "b?"};
 	static const char *const rep[] = {"*", "+", "{2,}", "{1,4}"};
 	put(before[below(4)]);
-	put("(");
-	for (int b = 2 + (int)below(4); b > 0; b--) {
-		word("ab", 1, 4);
-		if (b > 1)
-			put("|");
-	}
-	put(")");
+	words(4, "ab", 1, 4);
 	put(rep[below(4)]);
 	put(after[below(5)]);
 }
