@@ -55,11 +55,9 @@ inline void count_step(int *o, const instruction &t, int slots, int pos)
             pair[0] = pos;
         pair[1]--;
     }
-    int *p = pair + 1, n = (t.y < slots ? t.y : slots) - t.arg - 2;
+    const int n = (t.y < slots ? t.y : slots) - t.arg - 2;
     if (n > 0)
-        do
-            *++p = -1;
-        while (--n);
+        fill_words(pair + 2, -1, n);
 }
 
 // Whether offsets a are better than b by POSIX's rules: for the whole
