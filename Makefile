@@ -7,7 +7,7 @@ CROSS := powerpc-linux-gnu-
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-LIBDIRS := startup syscalls format stdio memory string process facilities
+LIBDIRS := startup syscalls format stdio memory string regex time process facilities
 
 TARGET_FLAGS := -mcpu=powerpc -msoft-float -msdata=none -fno-pic
 LIB_CXXFLAGS := -std=c++20 -Os $(TARGET_FLAGS) -ffreestanding -nostdinc -nostdlib \

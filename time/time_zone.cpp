@@ -9,7 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "format/calendar.h"
+#include "time/calendar.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 set -u
 tmp=$BUILD/tmp/regex-engines
 rm -rf "$tmp"; mkdir -p "$tmp"
-"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/compare" tests/string/fixtures/regex_compare.c ||
-	{ echo "FAIL tests/string/regex_engines.sh: build"; exit 1; }
+"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/compare" tests/regex/fixtures/regex_compare.c ||
+	{ echo "FAIL tests/regex/regex_engines.sh: build"; exit 1; }
 for run in table "7 50000" "11 50000"; do
 	for how in threads every-path; do
 		arg=; [ $how = every-path ] && arg=every-path
 		"$BUILD/bin/tinyrt-run" "$tmp/compare" $run $arg >> "$tmp/$how.out" ||
-			{ echo "FAIL tests/string/regex_engines.sh: $how, $run: status $?"; exit 1; }
+			{ echo "FAIL tests/regex/regex_engines.sh: $how, $run: status $?"; exit 1; }
 	done
 done
 lines=$(wc -l < "$tmp/threads.out")
-[ "$lines" -gt 100000 ] || { echo "FAIL tests/string/regex_engines.sh: only $lines lines"; exit 1; }
+[ "$lines" -gt 100000 ] || { echo "FAIL tests/regex/regex_engines.sh: only $lines lines"; exit 1; }
 if ! cmp -s "$tmp/threads.out" "$tmp/every-path.out"; then
-	echo "FAIL tests/string/regex_engines.sh: the matchers differ:"
+	echo "FAIL tests/regex/regex_engines.sh: the matchers differ:"
 	diff "$tmp/threads.out" "$tmp/every-path.out" | head -10
 	exit 1
 fi

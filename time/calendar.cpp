@@ -6,7 +6,7 @@
 #include <limits.h>
 #include <time.h>
 
-#include "format/calendar.h"
+#include "time/calendar.h"
 
 namespace calendar {
 

@@ -15,7 +15,7 @@
 #include "harness.h"
 #include "memory/heap_walk.h"
 
-#include "string/regex_cases.h"
+#include "regex/regex_cases.h"
 
 /* The offsets as the table writes them. */
 static void describe(char *out, size_t size, int r, const regmatch_t *m, size_t n)

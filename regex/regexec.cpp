@@ -1,4 +1,4 @@
-// regexec: runs a compiled program (string/regex_program.h) over a
+// regexec: runs a compiled program (regex/regex_program.h) over a
 // subject, all of its threads at once, one step per byte.
 //
 // A thread is an instruction and the offsets its path recorded.  Each
@@ -15,10 +15,10 @@
 //
 // Time is the program's size times the subject's length (times the
 // offsets kept), and memory the program's size; nothing recurses.
-// Back-references are run by string/regex_backtrack.cpp.
+// Back-references are run by regex/regex_backtrack.cpp.
 #include <stdlib.h>
 
-#include "string/regex_match.h"
+#include "regex/regex_match.h"
 
 unsigned long regex_steps;
 int regex_every_path;

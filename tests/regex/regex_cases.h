@@ -1,6 +1,6 @@
 /* The table of regular-expression cases: patterns and subjects with every
  * offset of the match, and malformed patterns with their codes.
- * tests/string/regex.c checks them; tests/string/fixtures/regex_compare.c
+ * tests/regex/regex.c checks them; tests/regex/fixtures/regex_compare.c
  * runs them beside GNU libc. */
 #ifndef TEST_STRING_REGEX_CASES_H
 #define TEST_STRING_REGEX_CASES_H

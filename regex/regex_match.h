@@ -1,12 +1,12 @@
 // What the two matchers of regexec share: the thread machine
-// (string/regexec.cpp) and the search for patterns with back-references
-// (string/regex_backtrack.cpp).
+// (regex/regexec.cpp) and the search for patterns with back-references
+// (regex/regex_backtrack.cpp).
 #ifndef TINYRT_STRING_REGEX_MATCH_H
 #define TINYRT_STRING_REGEX_MATCH_H
 
 #include <stddef.h>
 
-#include "string/regex_program.h"
+#include "regex/regex_program.h"
 
 // Threads offered and steps taken so far, by every regexec: the work
 // done, for the tests that check it grows no faster than the subject.

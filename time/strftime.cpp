@@ -5,7 +5,7 @@
 #include <string.h>
 #include <time.h>
 
-#include "format/calendar.h"
+#include "time/calendar.h"
 
 namespace {
 

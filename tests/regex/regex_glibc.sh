@@ -13,23 +13,23 @@ set -u
 export LC_ALL=C
 tmp=$BUILD/tmp/regex-glibc
 rm -rf "$tmp"; mkdir -p "$tmp"
-src=tests/string/fixtures/regex_compare.c
-list=tests/string/fixtures/regex_glibc.differences
+src=tests/regex/fixtures/regex_compare.c
+list=tests/regex/fixtures/regex_glibc.differences
 if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
 	echo "skip: no qemu-ppc or no GNU libc cross compiler"
 	exit 77
 fi
-"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL tests/string/regex_glibc.sh: build with tinyrt-cc"; exit 1; }
-powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" || { echo "FAIL tests/string/regex_glibc.sh: build with GNU libc"; exit 1; }
+"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL tests/regex/regex_glibc.sh: build with tinyrt-cc"; exit 1; }
+powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" || { echo "FAIL tests/regex/regex_glibc.sh: build with GNU libc"; exit 1; }
 
 for run in table "7 50000" "11 50000"; do
-	"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" $run >> "$tmp/tinyrt.out" || { echo "FAIL tests/string/regex_glibc.sh: tinyrt build, $run: status $?"; exit 1; }
-	qemu-ppc "$tmp/glibc" $run >> "$tmp/glibc.out" || { echo "FAIL tests/string/regex_glibc.sh: GNU libc build, $run: status $?"; exit 1; }
+	"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" $run >> "$tmp/tinyrt.out" || { echo "FAIL tests/regex/regex_glibc.sh: tinyrt build, $run: status $?"; exit 1; }
+	qemu-ppc "$tmp/glibc" $run >> "$tmp/glibc.out" || { echo "FAIL tests/regex/regex_glibc.sh: GNU libc build, $run: status $?"; exit 1; }
 done
 
 lines=$(wc -l < "$tmp/tinyrt.out")
 [ "$lines" = "$(wc -l < "$tmp/glibc.out")" ] && [ "$lines" -gt 100000 ] ||
-	{ echo "FAIL tests/string/regex_glibc.sh: $lines lines from tinyrt, $(wc -l < "$tmp/glibc.out") from GNU libc"; exit 1; }
+	{ echo "FAIL tests/regex/regex_glibc.sh: $lines lines from tinyrt, $(wc -l < "$tmp/glibc.out") from GNU libc"; exit 1; }
 
 # The case of a line: its flags and pattern, before " => ".
 awk -v list="$list" '
@@ -48,7 +48,7 @@ awk -v list="$list" '
 		k = key(mine)
 		if (k in listed) { seen[k] = 1; next }
 		if (++unlisted <= 10) {
-			print "FAIL tests/string/regex_glibc.sh: an unlisted difference"
+			print "FAIL tests/regex/regex_glibc.sh: an unlisted difference"
 			print "  tinyrt:   " mine
 			print "  GNU libc: " $0
 		}
@@ -56,7 +56,7 @@ awk -v list="$list" '
 	END {
 		for (k in listed)
 			if (!(k in seen))
-				print "FAIL tests/string/regex_glibc.sh: listed but no longer different: " k
+				print "FAIL tests/regex/regex_glibc.sh: listed but no longer different: " k
 		n = 0; for (k in seen) n++
 		print FNR " lines, " n " listed differences"
 		exit unlisted > 0

@@ -6,14 +6,14 @@ set -u
 export LC_ALL=C
 tmp=$BUILD/tmp/regex-tools
 rm -rf "$tmp"; mkdir -p "$tmp"
-d=tests/string/fixtures
+d=tests/regex/fixtures
 if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
 	echo "skip: no qemu-ppc or no GNU libc cross compiler"
 	exit 77
 fi
 for tool in regex_grep regex_sed; do
-	"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/$tool.tinyrt" "$d/$tool.c" || { echo "FAIL tests/string/regex_tools.sh: $tool with tinyrt-cc"; exit 1; }
-	powerpc-linux-gnu-gcc -O2 -static -o "$tmp/$tool.glibc" "$d/$tool.c" || { echo "FAIL tests/string/regex_tools.sh: $tool with GNU libc"; exit 1; }
+	"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/$tool.tinyrt" "$d/$tool.c" || { echo "FAIL tests/regex/regex_tools.sh: $tool with tinyrt-cc"; exit 1; }
+	powerpc-linux-gnu-gcc -O2 -static -o "$tmp/$tool.glibc" "$d/$tool.c" || { echo "FAIL tests/regex/regex_tools.sh: $tool with GNU libc"; exit 1; }
 done
 cp "$d/regex_lines.txt" "$tmp/lines"
 
@@ -24,7 +24,7 @@ same() { # tool, arguments...
 	qemu-ppc "$tmp/$tool.glibc" "$@" "$tmp/lines" > "$tmp/out.glibc" 2>&1; sg=$?
 	runs=$((runs + 1))
 	if [ $st != $sg ] || ! cmp -s "$tmp/out.tinyrt" "$tmp/out.glibc"; then
-		echo "FAIL tests/string/regex_tools.sh: $tool $* (status $st, GNU libc's $sg)"
+		echo "FAIL tests/regex/regex_tools.sh: $tool $* (status $st, GNU libc's $sg)"
 		diff "$tmp/out.tinyrt" "$tmp/out.glibc" | head -10
 		fails=$((fails + 1))
 	fi

@@ -14,7 +14,7 @@
 #include <string.h>
 #include <strings.h>
 
-#include "string/regex_match.h"
+#include "regex/regex_match.h"
 
 namespace regex {
 namespace {

@@ -1,5 +1,5 @@
 // regcomp and regfree: a pattern, basic or extended, becomes a program
-// for the thread machine of regexec (string/regex_program.h).
+// for the thread machine of regexec (regex/regex_program.h).
 //
 // The parser emits code as it reads.  An operator that follows an atom
 // (a star, an interval) wraps the atom's code where it stands: a fork goes
@@ -13,7 +13,7 @@
 #include <string.h>
 
 #include "string/char_class.h"
-#include "string/regex_program.h"
+#include "regex/regex_program.h"
 
 namespace regex {
 
@@ -688,7 +688,7 @@ void first_bytes(program &g, int *stack, byte *seen)
         }
 }
 
-// The program in one block, as string/regex_program.h lays it out, given
+// The program in one block, as regex/regex_program.h lays it out, given
 // to preg.
 int compiler::assemble(regex_t *preg, int cflags)
 {

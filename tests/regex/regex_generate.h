@@ -1,5 +1,5 @@
 /* What the generators of regular expressions share
- * (tests/string/fixtures/regex_compare.c, tests/string/regex_posix.c):
+ * (tests/regex/fixtures/regex_compare.c, tests/regex/regex_posix.c):
  * a seeded sequence of numbers and a pattern written piece by piece. */
 #ifndef TEST_STRING_REGEX_GENERATE_H
 #define TEST_STRING_REGEX_GENERATE_H
