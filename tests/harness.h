@@ -10,6 +10,7 @@
 #ifndef TINYRT_TEST_HARNESS_H
 #define TINYRT_TEST_HARNESS_H
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stddef.h>
 #include <sys/mman.h>
@@ -78,13 +79,44 @@ static HARNESS_UNUSED void h_put_num(long long v)
 	h_put_n(p, (size_t)(buf + sizeof buf - p));
 }
 
+/* The case the checks belong to, from test_case(): printed on each FAIL
+ * line, so that the runner's summary, which keeps the first, names it. */
+static const char *h_case_label;
+static const char *h_case_detail;
+
 static HARNESS_UNUSED void h_where(const char *file, int line)
 {
 	h_put("FAIL ");
 	h_put(file);
 	h_put(":");
 	h_put_dec(line);
+	if (h_case_label) {
+		h_put(" [");
+		h_put(h_case_label);
+		if (h_case_detail) {
+			h_put(" | ");
+			h_put(h_case_detail);
+		}
+		h_put("]");
+	}
 	h_put(": ");
+}
+
+/* Names the case (a table row, a generated input) that the checks after
+ * it belong to: every FAIL line carries it, "FAIL file:line [label]: ...",
+ * until the next test_case; test_case(0) ends it.  The texts must live
+ * as long as the case. */
+static HARNESS_UNUSED void test_case(const char *label)
+{
+	h_case_label = label;
+	h_case_detail = 0;
+}
+
+/* The same with a second part: "[label | detail]". */
+static HARNESS_UNUSED void test_case2(const char *label, const char *detail)
+{
+	h_case_label = label;
+	h_case_detail = detail;
 }
 
 static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const char *expr)
@@ -246,12 +278,97 @@ static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const 
 	h_check_mem(got, want, h_len(got), h_len(want), file, line, a, b);
 }
 
+/* errno values by name, for the reports; the library's texts are not
+ * used, since they are under test too. */
+static const char *const h_errno_names[] = {
+	[EPERM] = "EPERM", [ENOENT] = "ENOENT", [ESRCH] = "ESRCH", [EINTR] = "EINTR",
+	[EIO] = "EIO", [ENXIO] = "ENXIO", [E2BIG] = "E2BIG", [ENOEXEC] = "ENOEXEC",
+	[EBADF] = "EBADF", [ECHILD] = "ECHILD", [EAGAIN] = "EAGAIN", [ENOMEM] = "ENOMEM",
+	[EACCES] = "EACCES", [EFAULT] = "EFAULT", [ENOTBLK] = "ENOTBLK", [EBUSY] = "EBUSY",
+	[EEXIST] = "EEXIST", [EXDEV] = "EXDEV", [ENODEV] = "ENODEV", [ENOTDIR] = "ENOTDIR",
+	[EISDIR] = "EISDIR", [EINVAL] = "EINVAL", [ENFILE] = "ENFILE", [EMFILE] = "EMFILE",
+	[ENOTTY] = "ENOTTY", [ETXTBSY] = "ETXTBSY", [EFBIG] = "EFBIG", [ENOSPC] = "ENOSPC",
+	[ESPIPE] = "ESPIPE", [EROFS] = "EROFS", [EMLINK] = "EMLINK", [EPIPE] = "EPIPE",
+	[EDOM] = "EDOM", [ERANGE] = "ERANGE", [EDEADLK] = "EDEADLK",
+	[ENAMETOOLONG] = "ENAMETOOLONG", [ENOLCK] = "ENOLCK", [ENOSYS] = "ENOSYS",
+	[ENOTEMPTY] = "ENOTEMPTY", [ELOOP] = "ELOOP", [ENOMSG] = "ENOMSG",
+	[ENODATA] = "ENODATA", [ETIME] = "ETIME", [EPROTO] = "EPROTO",
+	[EOVERFLOW] = "EOVERFLOW", [EBADFD] = "EBADFD", [EILSEQ] = "EILSEQ",
+	[ENOTSOCK] = "ENOTSOCK", [EDESTADDRREQ] = "EDESTADDRREQ", [EMSGSIZE] = "EMSGSIZE",
+	[EPROTOTYPE] = "EPROTOTYPE", [ENOPROTOOPT] = "ENOPROTOOPT",
+	[EPROTONOSUPPORT] = "EPROTONOSUPPORT", [EOPNOTSUPP] = "EOPNOTSUPP",
+	[EAFNOSUPPORT] = "EAFNOSUPPORT", [EADDRINUSE] = "EADDRINUSE",
+	[EADDRNOTAVAIL] = "EADDRNOTAVAIL", [ENETDOWN] = "ENETDOWN",
+	[ENETUNREACH] = "ENETUNREACH", [ECONNABORTED] = "ECONNABORTED",
+	[ECONNRESET] = "ECONNRESET", [ENOBUFS] = "ENOBUFS", [EISCONN] = "EISCONN",
+	[ENOTCONN] = "ENOTCONN", [ETIMEDOUT] = "ETIMEDOUT", [ECONNREFUSED] = "ECONNREFUSED",
+	[EHOSTUNREACH] = "EHOSTUNREACH", [EALREADY] = "EALREADY",
+	[EINPROGRESS] = "EINPROGRESS", [ESTALE] = "ESTALE", [EDQUOT] = "EDQUOT",
+	[ENOMEDIUM] = "ENOMEDIUM", [ECANCELED] = "ECANCELED",
+};
+
+/* "ENAME (n)", or the bare number for a value without a name here. */
+static HARNESS_UNUSED void h_put_errno(int e)
+{
+	if (e > 0 && e < (int)(sizeof h_errno_names / sizeof h_errno_names[0]) && h_errno_names[e]) {
+		h_put(h_errno_names[e]);
+		h_put(" (");
+		h_put_dec(e);
+		h_put(")");
+	} else {
+		h_put_dec(e);
+	}
+}
+
+static HARNESS_UNUSED void h_check_errno(int got, int want, const char *file, int line, const char *name)
+{
+	test_checks++;
+	if (got == want)
+		return;
+	test_failures++;
+	h_where(file, line);
+	h_put("errno == ");
+	h_put(name);
+	h_put(": got ");
+	h_put_errno(got);
+	h_put("\n");
+}
+
+/* A call that must fail: result -1 and errno want. */
+static HARNESS_UNUSED void h_check_fails(long long got, int err, int want, const char *file, int line,
+					 const char *expr, const char *name)
+{
+	test_checks++;
+	if (got == -1 && err == want)
+		return;
+	test_failures++;
+	h_where(file, line);
+	h_put(expr);
+	h_put(" fails with ");
+	h_put(name);
+	h_put(": got ");
+	h_put_num(got);
+	h_put(", errno ");
+	h_put_errno(err);
+	h_put("\n");
+}
+
 #define CHECK(e) h_check(!!(e), __FILE__, __LINE__, #e)
+/* errno holds e: reported by name. */
+#define CHECK_ERRNO(e) h_check_errno(errno, (e), __FILE__, __LINE__, #e)
+/* expr returns -1 with errno e (errno read right after expr). */
+#define CHECK_FAILS(expr, e) \
+	do { \
+		long long h_got_ = (long long)(expr); \
+		int h_errno_ = errno; \
+		h_check_fails(h_got_, h_errno_, (e), __FILE__, __LINE__, #expr, #e); \
+	} while (0)
 #define CHECK_EQ(a, b) h_check_eq((long long)(a), (long long)(b), __FILE__, __LINE__, #a, #b)
 #define CHECK_STR(a, b) h_check_str((a), (b), __FILE__, __LINE__, #a, #b)
 #define CHECK_MEM(a, b, n) h_check_mem((a), (b), (n), (n), __FILE__, __LINE__, #a, #b)
 
-/* A table row's label, printed before the failures that follow it. */
+/* A table row's label, printed after the failures it explains (older
+ * tests; test_case puts the label on the FAIL line itself). */
 static HARNESS_UNUSED void test_note(const char *what)
 {
 	h_put("  in case: ");
@@ -259,7 +376,6 @@ static HARNESS_UNUSED void test_note(const char *what)
 	h_put("\n");
 }
 
-/* A test that made no check has shown nothing: it fails. */
 /* A seeded generator (xorshift) for the long random runs: the same
  * sequence from the same seed on every run and every machine. */
 static HARNESS_UNUSED unsigned seeded_random(unsigned *state)
@@ -271,6 +387,7 @@ static HARNESS_UNUSED unsigned seeded_random(unsigned *state)
 	return *state = x;
 }
 
+/* A test that made no check has shown nothing: it fails. */
 static HARNESS_UNUSED int test_end(void)
 {
 	if (h_test_dir[0] && h_test_dir_owner == getpid())
