@@ -725,6 +725,10 @@ using namespace regex;
 
 extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
 {
+    // What regfree takes, should this fail: the usual error path frees
+    // the regex_t whatever regcomp said.
+    preg->re_nsub = 0;
+    preg->__re_program = nullptr;
     compiler k{};
     k.p = reinterpret_cast<const byte *>(pattern);
     k.extended = cflags & REG_EXTENDED;

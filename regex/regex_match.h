@@ -94,8 +94,9 @@ void marked(int *o, const instruction &t, int slots, int pos);
 
 // The best match of a program with back-references, by trying every path
 // from each start in turn.  flags are the line rules' (see anchor_holds).
+// After `steps` steps (0: 2^64) the search gives up with REG_ESPACE.
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int flags);
+              int flags, unsigned long long steps);
 
 // regexec's result: REG_NOMATCH when nothing was found, else 0, with
 // the match's offsets (slots of them) copied to the caller's nmatch

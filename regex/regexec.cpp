@@ -16,7 +16,9 @@
 // Time is the program's size times the subject's length (times the
 // offsets kept), and memory the program's size; nothing recurses.
 // Back-references are run by regex/regex_backtrack.cpp.
+#include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "regex/regex_match.h"
 
@@ -356,6 +358,9 @@ using namespace regex;
 
 namespace {
 
+// What threads returns when its block cannot be had.
+constexpr int no_room = -1;
+
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
 // over, the scratch offsets, the list of starts, then what starts set to
@@ -373,10 +378,13 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         return REG_NOMATCH;
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned idle_words = (n + sizeof(int) - 1) / sizeof(int);
-    const unsigned ints = 3 * n * s + 7 * n + s + idle_words + 256 / sizeof(int);
-    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n));
+    // Thousands of subexpressions, all wanted, make a block beyond the
+    // address space: its size in 64 bits.
+    const unsigned long long size =
+        sizeof(int) * (3ull * n * s + 7 * n + s + idle_words + 256 / sizeof(int)) + n;
+    int *p = size > PTRDIFF_MAX ? nullptr : static_cast<int *>(malloc(size_t(size)));
     if (!p)
-        return REG_ESPACE;
+        return no_room;
     int *const block = p;
     // (Set field by field: value-initialising the whole would clear it a
     // byte at a time.)
@@ -446,7 +454,17 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
                        int eflags)
 {
     const program &g = *static_cast<const program *>(preg->__re_program);
-    return (g.last_reference || regex_every_path ? backtrack : threads)(
-        g, reinterpret_cast<const byte *>(string), slots_wanted(g, nmatch), nmatch, pmatch,
-        (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE));
+    const byte *text = reinterpret_cast<const byte *>(string);
+    const int slots = slots_wanted(g, nmatch);
+    const int flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    if (g.last_reference || regex_every_path)
+        return backtrack(g, text, slots, nmatch, pmatch, flags, 0);
+    const int r = threads(g, text, slots, nmatch, pmatch, flags);
+    if (r != no_room)
+        return r;
+    // The threads' offsets do not fit (thousands of subexpressions, all
+    // wanted): the search of every path needs room for the paths pending
+    // only, and is held to the work the threads would have done.
+    const unsigned long long work = 4ull * unsigned(g.count) * (strlen(string) + 1);
+    return backtrack(g, text, slots, nmatch, pmatch, flags, work);
 }
