@@ -13,7 +13,7 @@
 #include <string.h>
 
 #include "string/char_class.h"
-#include "regex/regex_program.h"
+#include "regex/regex_match.h"
 
 namespace regex {
 
@@ -694,10 +694,14 @@ int compiler::assemble(regex_t *preg, int cflags)
 {
     const size_t code_size = sizeof *code * unsigned(count), set_size = sizeof *sets * unsigned(set_count);
     const size_t tag_size = sizeof *group_tag * unsigned(groups);
-    auto *g = static_cast<program *>(malloc(sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size));
+    // The cache of regexec's states last, on a word.
+    const size_t cache_at = (sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size + 3) & ~size_t(3);
+    auto *g = static_cast<program *>(malloc(cache_at + dfa_size(count)));
     if (!g)
         return REG_ESPACE;
-    *g = program{cflags, count, set_count, groups, tags, last_reference, false, {1}};
+    auto *cache = reinterpret_cast<dfa_cache *>(reinterpret_cast<byte *>(g) + cache_at);
+    *g = program{cflags, count, set_count, groups, tags, last_reference, false, {1}, cache};
+    dfa_prepare(cache, count);
     byte *to = reinterpret_cast<byte *>(g->code());
     memcpy(to, code, code_size);
     to += code_size;

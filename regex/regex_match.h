@@ -16,6 +16,12 @@ extern "C" unsigned long regex_steps;
 // matcher of back-references: the tests compare the two matchers with it.
 extern "C" int regex_every_path;
 
+// The number of states the scan without offsets may keep (0: no such
+// scan), and the calls in which it gave up for states made too often: for
+// the tests, which make it give up and compare it with the thread machine.
+extern "C" int regex_dfa_states;
+extern "C" unsigned long regex_dfa_gave_up;
+
 namespace regex {
 
 // Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,
@@ -91,6 +97,17 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
 // mark, out of line, for the search (the thread machine's hot loop has
 // it in place).
 void marked(int *o, const instruction &t, int slots, int pos);
+
+// Whether the program of no back-references matches text, by a scan
+// without offsets: 1 when it does, 0 when not, -1 when the scan cannot
+// tell (no memory, or too many states made).  from is set to where the
+// match starts at the earliest (when -1, to where the thread machine can
+// start from).  flags are the line rules' (see anchor_holds).
+int dfa_search(const program &g, const byte *text, int flags, int &from);
+// The size of the cache of a program of count instructions, which
+// regcomp puts in the program's block, and its preparation there.
+size_t dfa_size(int count);
+void dfa_prepare(dfa_cache *d, int count);
 
 // The best match of a program with back-references, by trying every path
 // from each start in turn.  flags are the line rules' (see anchor_holds).

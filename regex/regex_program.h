@@ -10,6 +10,8 @@
 
 namespace regex {
 
+struct dfa_cache;
+
 using byte = unsigned char;
 
 enum class op : byte {
@@ -66,6 +68,9 @@ struct program {
     // for the terminator too: a scan for a start then stops at either
     // with one test a byte.
     byte first[256];
+    // The states regexec has made so far (regex/regex_dfa.cpp), or
+    // nullptr; freed with the program.
+    dfa_cache *cache;
     // instruction code[count], then byte_set set[sets], then the offset
     // pair of each subexpression (0: the whole match), unsigned short
     // tag[groups + 1].

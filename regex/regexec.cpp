@@ -236,10 +236,11 @@ struct machine {
         best = nullptr;
     }
 
-    void run(const program &g)
+    // From place `from` on, where a match may start at the earliest.
+    void run(const program &g, int from)
     {
         generation *now = gen;
-        for (int pos = 0;; pos++) {
+        for (int pos = from;; pos++) {
             if (!best && (pos == 0 || !anchored)) {
                 // (An anchored pattern gets here only when it may start
                 // at place 0: threads saw to that.)
@@ -368,7 +369,8 @@ constexpr int no_room = -1;
 // flags (bytes, in whole words); then the takers of each byte and the
 // ways into each instruction.  flags are the line rules', as for
 // backtrack.
-int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
+int threads(const program &g, const byte *text, int from, int slots, size_t nmatch, regmatch_t *pmatch,
+            int flags)
 {
     // No need to set anything up to find that an anchored pattern does
     // not match a subject that does not begin right (grep's '^name' over
@@ -442,7 +444,7 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         }
     }
     m.prepare();
-    m.run(g);
+    m.run(g, from);
     const int result = report(g, m.best, m.best, slots, nmatch, pmatch);
     free(block);
     return result;
@@ -459,7 +461,15 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     const int flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
     if (g.last_reference || regex_every_path)
         return backtrack(g, text, slots, nmatch, pmatch, flags, 0);
-    const int r = threads(g, text, slots, nmatch, pmatch, flags);
+    // First, without offsets, whether there is a match, and from where
+    // it can start; the offsets, when wanted, from there.
+    int from;
+    const int found = dfa_search(g, text, flags, from);
+    if (found == 0)
+        return REG_NOMATCH;
+    if (found > 0 && (nmatch == 0 || (g.flags & REG_NOSUB)))
+        return 0;
+    const int r = threads(g, text, from, slots, nmatch, pmatch, flags);
     if (r != no_room)
         return r;
     // The threads' offsets do not fit (thousands of subexpressions, all
