@@ -66,6 +66,10 @@ struct dfa_cache {
     int top;   // of the stack
     int n;     // instructions in the set being made
     int start[2]; // the first state, without and with ^ holding; -1 until made
+    // The set of a start, without and with ^ holding (-1: not made yet):
+    // every step adds it.
+    int start_length[2];
+    unsigned short *start_set[2];
     unsigned long flushes;
     state *states;
     unsigned short *pool;
@@ -181,7 +185,7 @@ struct maker {
             d.flushes++;
         }
         state &t = d.states[d.used];
-        memset(t.next, 0, sizeof t.next);
+        fill_words(reinterpret_cast<int *>(t.next), 0, sizeof t.next / sizeof(int));
         t.bol = bol;
         t.length = static_cast<unsigned short>(n);
         t.hash = hash;
@@ -211,13 +215,36 @@ struct maker {
     }
 
     // The first state, where ^ holds when bol.
+    // The set of a start, where ^ holds when bol, made once (before a
+    // set that it is added to is begun: this takes the marks).
+    void make_start(bool bol)
+    {
+        if (d.start_length[bol] < 0) {
+            restamp();
+            visit(0);
+            d.start_length[bol] = close(d.start_set[bol], 0, bol, false);
+        }
+    }
+
+    // Adds it to the set being made.
+    void add_start(bool bol)
+    {
+        const unsigned short *set = d.start_set[bol];
+        for (int i = 0, n = d.start_length[bol]; i < n; i++)
+            if (d.mark[set[i]] != d.stamp) {
+                d.mark[set[i]] = d.stamp;
+                d.list[d.n++] = set[i];
+            }
+    }
+
     int first(bool bol)
     {
         int &s = d.start[bol];
         if (s < 0) {
+            make_start(bol);
             restamp();
-            visit(0);
-            d.n = close(d.list, 0, bol, false);
+            d.n = 0;
+            add_start(bol);
             s = find(bol, fresh);
         }
         return s;
@@ -231,6 +258,8 @@ struct maker {
         const int n = from.length;
         // A newline ends a line before it: the threads past $ read it too.
         const bool eol = newline && c == '\n';
+        if (!anchored)
+            make_start(eol);
         const int ends = eol ? line_ends(k, n, from.bol) : 0;
         restamp();
         for (int i = 0; i < n + ends; i++) {
@@ -240,9 +269,9 @@ struct maker {
                 visit(pc + 1);
         }
         const byte flags = d.top ? 0 : fresh;
-        if (!anchored)
-            visit(0);
         d.n = close(d.list, 0, eol, false);
+        if (!anchored)
+            add_start(eol);
         // (It may empty the cache: from is read no more.)
         return find(eol, flags);
     }
@@ -253,7 +282,7 @@ struct maker {
 size_t dfa_size(int count)
 {
     return sizeof(dfa_cache) + sizeof(state) * most_states + 2 * pool_room +
-           (2 * sizeof(int) + 4 * sizeof(short)) * unsigned(count);
+           (2 * sizeof(int) + 6 * sizeof(short)) * unsigned(count);
 }
 
 void dfa_prepare(dfa_cache *cache, int count)
@@ -270,7 +299,9 @@ void dfa_prepare(dfa_cache *cache, int count)
     d.stack = d.mark + n;
     d.pool = reinterpret_cast<unsigned short *>(d.stack + n);
     d.list = d.pool + pool_room;
-    fill_words(d.mark, 0, int(n));
+    d.start_set[0] = d.list + 2 * n;
+    d.start_set[1] = d.start_set[0] + n;
+    d.start_length[0] = d.start_length[1] = -1;
 }
 
 int dfa_search(const program &g, const byte *text, int flags, int &from)
@@ -281,6 +312,10 @@ int dfa_search(const program &g, const byte *text, int flags, int &from)
         return -1;
     dfa_cache &d = *g.cache;
     if (d.room != room) {
+        // (The marks are cleared at the first call, not by regcomp: a
+        // pattern may never be run.)
+        if (!d.room)
+            fill_words(d.mark, 0, g.count);
         d.room = room;
         d.used = d.pool_used = 0;
         d.start[0] = d.start[1] = -1;
@@ -296,6 +331,17 @@ int dfa_search(const program &g, const byte *text, int flags, int &from)
     for (;; pos++) {
         const state *t = &d.states[s];
         byte c = text[pos];
+        // The states that need no test, a look-up a byte.  (Nothing
+        // leads on from the terminator: it ends the loop too.)
+        if (!t->flags) {
+            while (const int to = t->next[c]) {
+                t = &d.states[to - 1];
+                c = text[++pos];
+                if (t->flags)
+                    break;
+            }
+            s = int(t - d.states);
+        }
         if (const byte f = t->flags) {
             if (f & fresh)
                 from = pos;
@@ -306,8 +352,12 @@ int dfa_search(const program &g, const byte *text, int flags, int &from)
             if (f & idle) {
                 // Nothing alive: on to a byte a match can start with (or
                 // a line end, for a start that goes through $).
-                while (!g.first[c] && (c != '\n' || !newline))
-                    c = text[++pos];
+                if (newline)
+                    while (!g.first[c] && c != '\n')
+                        c = text[++pos];
+                else
+                    while (!g.first[c])
+                        c = text[++pos];
                 from = pos;
             }
             if ((f & accepts_at_eol) && (c == 0 ? !(flags & REG_NOTEOL) : newline && c == '\n')) {

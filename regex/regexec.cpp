@@ -462,13 +462,18 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     if (g.last_reference || regex_every_path)
         return backtrack(g, text, slots, nmatch, pmatch, flags, 0);
     // First, without offsets, whether there is a match, and from where
-    // it can start; the offsets, when wanted, from there.
-    int from;
-    const int found = dfa_search(g, text, flags, from);
-    if (found == 0)
-        return REG_NOMATCH;
-    if (found > 0 && (nmatch == 0 || (g.flags & REG_NOSUB)))
-        return 0;
+    // it can start; the offsets, when wanted, from there.  (Not for an
+    // anchored pattern whose offsets are wanted: its start is known, and
+    // the thread machine stops as soon as the scan would.)
+    const bool offsets = nmatch && !(g.flags & REG_NOSUB);
+    int from = 0;
+    if (!offsets || (g.flags & REG_NEWLINE) || g.code()[1].code != op::line_start) {
+        const int found = dfa_search(g, text, flags, from);
+        if (found == 0)
+            return REG_NOMATCH;
+        if (found > 0 && !offsets)
+            return 0;
+    }
     const int r = threads(g, text, from, slots, nmatch, pmatch, flags);
     if (r != no_room)
         return r;
