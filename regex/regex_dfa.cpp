@@ -87,7 +87,7 @@ struct maker {
     int count;
     bool anchored;
 
-    void visit(int pc)
+    [[gnu::always_inline]] void visit(int pc)
     {
         if (d.mark[pc] != d.stamp) {
             d.mark[pc] = d.stamp;
@@ -107,37 +107,40 @@ struct maker {
     // byte, where ^ holds when bol and $ when eol, appended to out.
     int close(unsigned short *out, int n, bool bol, bool eol)
     {
-        while (d.top) {
-            regex_steps++;
-            const int pc = d.stack[--d.top];
-            const instruction &t = code[pc];
-            switch (t.code) {
-            case op::byte_is:
-            case op::byte_in:
-            case op::accept:
-                out[n++] = static_cast<unsigned short>(pc);
-                break;
-            case op::line_end:
-                if (eol)
-                    visit(pc + 1);
-                else
+        // Each path is followed to where it stops, a fork's other way
+        // kept on the stack.  (The cache's fields in locals: stores
+        // through out would make the compiler load them again.)
+        int *const mark = d.mark, *const stack = d.stack;
+        const int stamp = d.stamp;
+        int top = d.top;
+        unsigned long steps = 0;
+        while (top) {
+            for (int pc = stack[--top];;) {
+                steps++;
+                const instruction &t = code[pc];
+                int to = pc + 1; // (record, count: a back-reference never comes here)
+                if (t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept ||
+                    (t.code == op::line_end && !eol)) {
                     out[n++] = static_cast<unsigned short>(pc);
-                break;
-            case op::line_start:
-                if (bol)
-                    visit(pc + 1);
-                break;
-            case op::fork:
-                visit(t.y);
-                visit(t.x);
-                break;
-            case op::jump:
-                visit(t.x);
-                break;
-            default: // record, count (a back-reference never comes here)
-                visit(pc + 1);
+                    break;
+                }
+                if (t.code == op::line_start && !bol)
+                    break;
+                if (t.code == op::fork) {
+                    if (mark[t.y] != stamp)
+                        mark[t.y] = stamp, stack[top++] = t.y;
+                    to = t.x;
+                } else if (t.code == op::jump) {
+                    to = t.x;
+                }
+                if (mark[to] == stamp)
+                    break;
+                mark[to] = stamp;
+                pc = to;
             }
         }
+        d.top = 0;
+        regex_steps += steps;
         return n;
     }
 
