@@ -279,45 +279,46 @@ static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const 
 }
 
 /* errno values by name, for the reports; the library's texts are not
- * used, since they are under test too. */
-static const char *const h_errno_names[] = {
-	[EPERM] = "EPERM", [ENOENT] = "ENOENT", [ESRCH] = "ESRCH", [EINTR] = "EINTR",
-	[EIO] = "EIO", [ENXIO] = "ENXIO", [E2BIG] = "E2BIG", [ENOEXEC] = "ENOEXEC",
-	[EBADF] = "EBADF", [ECHILD] = "ECHILD", [EAGAIN] = "EAGAIN", [ENOMEM] = "ENOMEM",
-	[EACCES] = "EACCES", [EFAULT] = "EFAULT", [ENOTBLK] = "ENOTBLK", [EBUSY] = "EBUSY",
-	[EEXIST] = "EEXIST", [EXDEV] = "EXDEV", [ENODEV] = "ENODEV", [ENOTDIR] = "ENOTDIR",
-	[EISDIR] = "EISDIR", [EINVAL] = "EINVAL", [ENFILE] = "ENFILE", [EMFILE] = "EMFILE",
-	[ENOTTY] = "ENOTTY", [ETXTBSY] = "ETXTBSY", [EFBIG] = "EFBIG", [ENOSPC] = "ENOSPC",
-	[ESPIPE] = "ESPIPE", [EROFS] = "EROFS", [EMLINK] = "EMLINK", [EPIPE] = "EPIPE",
-	[EDOM] = "EDOM", [ERANGE] = "ERANGE", [EDEADLK] = "EDEADLK",
-	[ENAMETOOLONG] = "ENAMETOOLONG", [ENOLCK] = "ENOLCK", [ENOSYS] = "ENOSYS",
-	[ENOTEMPTY] = "ENOTEMPTY", [ELOOP] = "ELOOP", [ENOMSG] = "ENOMSG",
-	[ENODATA] = "ENODATA", [ETIME] = "ETIME", [EPROTO] = "EPROTO",
-	[EOVERFLOW] = "EOVERFLOW", [EBADFD] = "EBADFD", [EILSEQ] = "EILSEQ",
-	[ENOTSOCK] = "ENOTSOCK", [EDESTADDRREQ] = "EDESTADDRREQ", [EMSGSIZE] = "EMSGSIZE",
-	[EPROTOTYPE] = "EPROTOTYPE", [ENOPROTOOPT] = "ENOPROTOOPT",
-	[EPROTONOSUPPORT] = "EPROTONOSUPPORT", [EOPNOTSUPP] = "EOPNOTSUPP",
-	[EAFNOSUPPORT] = "EAFNOSUPPORT", [EADDRINUSE] = "EADDRINUSE",
-	[EADDRNOTAVAIL] = "EADDRNOTAVAIL", [ENETDOWN] = "ENETDOWN",
-	[ENETUNREACH] = "ENETUNREACH", [ECONNABORTED] = "ECONNABORTED",
-	[ECONNRESET] = "ECONNRESET", [ENOBUFS] = "ENOBUFS", [EISCONN] = "EISCONN",
-	[ENOTCONN] = "ENOTCONN", [ETIMEDOUT] = "ETIMEDOUT", [ECONNREFUSED] = "ECONNREFUSED",
-	[EHOSTUNREACH] = "EHOSTUNREACH", [EALREADY] = "EALREADY",
-	[EINPROGRESS] = "EINPROGRESS", [ESTALE] = "ESTALE", [EDQUOT] = "EDQUOT",
-	[ENOMEDIUM] = "ENOMEDIUM", [ECANCELED] = "ECANCELED",
+ * used, since they are under test too.  Pairs, not an array indexed by
+ * value: the header is also compiled as C++. */
+#define H_ERRNO(e) {e, #e}
+static const struct h_errno_name {
+	int value;
+	const char *name;
+} h_errno_names[] = {
+	H_ERRNO(EPERM), H_ERRNO(ENOENT), H_ERRNO(ESRCH), H_ERRNO(EINTR), H_ERRNO(EIO),
+	H_ERRNO(ENXIO), H_ERRNO(E2BIG), H_ERRNO(ENOEXEC), H_ERRNO(EBADF), H_ERRNO(ECHILD),
+	H_ERRNO(EAGAIN), H_ERRNO(ENOMEM), H_ERRNO(EACCES), H_ERRNO(EFAULT), H_ERRNO(ENOTBLK),
+	H_ERRNO(EBUSY), H_ERRNO(EEXIST), H_ERRNO(EXDEV), H_ERRNO(ENODEV), H_ERRNO(ENOTDIR),
+	H_ERRNO(EISDIR), H_ERRNO(EINVAL), H_ERRNO(ENFILE), H_ERRNO(EMFILE), H_ERRNO(ENOTTY),
+	H_ERRNO(ETXTBSY), H_ERRNO(EFBIG), H_ERRNO(ENOSPC), H_ERRNO(ESPIPE), H_ERRNO(EROFS),
+	H_ERRNO(EMLINK), H_ERRNO(EPIPE), H_ERRNO(EDOM), H_ERRNO(ERANGE), H_ERRNO(EDEADLK),
+	H_ERRNO(ENAMETOOLONG), H_ERRNO(ENOLCK), H_ERRNO(ENOSYS), H_ERRNO(ENOTEMPTY),
+	H_ERRNO(ELOOP), H_ERRNO(ENOMSG), H_ERRNO(ENODATA), H_ERRNO(ETIME), H_ERRNO(EPROTO),
+	H_ERRNO(EOVERFLOW), H_ERRNO(EBADFD), H_ERRNO(EILSEQ), H_ERRNO(ENOTSOCK),
+	H_ERRNO(EDESTADDRREQ), H_ERRNO(EMSGSIZE), H_ERRNO(EPROTOTYPE), H_ERRNO(ENOPROTOOPT),
+	H_ERRNO(EPROTONOSUPPORT), H_ERRNO(EOPNOTSUPP), H_ERRNO(EAFNOSUPPORT),
+	H_ERRNO(EADDRINUSE), H_ERRNO(EADDRNOTAVAIL), H_ERRNO(ENETDOWN), H_ERRNO(ENETUNREACH),
+	H_ERRNO(ECONNABORTED), H_ERRNO(ECONNRESET), H_ERRNO(ENOBUFS), H_ERRNO(EISCONN),
+	H_ERRNO(ENOTCONN), H_ERRNO(ETIMEDOUT), H_ERRNO(ECONNREFUSED), H_ERRNO(EHOSTUNREACH),
+	H_ERRNO(EALREADY), H_ERRNO(EINPROGRESS), H_ERRNO(ESTALE), H_ERRNO(EDQUOT),
+	H_ERRNO(ENOMEDIUM), H_ERRNO(ECANCELED),
 };
+#undef H_ERRNO
 
 /* "ENAME (n)", or the bare number for a value without a name here. */
 static HARNESS_UNUSED void h_put_errno(int e)
 {
-	if (e > 0 && e < (int)(sizeof h_errno_names / sizeof h_errno_names[0]) && h_errno_names[e]) {
-		h_put(h_errno_names[e]);
-		h_put(" (");
-		h_put_dec(e);
-		h_put(")");
-	} else {
-		h_put_dec(e);
-	}
+	size_t i;
+	for (i = 0; i < sizeof h_errno_names / sizeof h_errno_names[0]; i++)
+		if (h_errno_names[i].value == e) {
+			h_put(h_errno_names[i].name);
+			h_put(" (");
+			h_put_dec(e);
+			h_put(")");
+			return;
+		}
+	h_put_dec(e);
 }
 
 static HARNESS_UNUSED void h_check_errno(int got, int want, const char *file, int line, const char *name)
