@@ -6,6 +6,21 @@
  *
  * A test is a main that makes checks and ends with `return test_end();`.
  * Exit status 0 passes, 77 skips, anything else fails.
+ *
+ * A failed check prints one line to standard error:
+ *
+ *     FAIL tests/string/copy.c:31 [abc]: strlen(s) == cases[i].len: got 2 (0x2), expected 3 (0x3)
+ *
+ * where "[abc]" is the case that test_case("abc") named before the row's
+ * checks ("[label | detail]" from test_case2), absent outside a case.
+ * tools/run-tests keeps the first FAIL line of a test's log for its
+ * summary, so the label reaches the summary too.
+ *
+ * A test that cannot check what it is for where it runs skips, with
+ * `return test_skip("why")`.  A part that cannot run here says so with
+ * test_left_out("why"); trace checks without a trace are left out by
+ * themselves.  test_end() passes a test on the checks it made and says
+ * what was left out; a test whose checks were all left out skips.
  */
 #ifndef TINYRT_TEST_HARNESS_H
 #define TINYRT_TEST_HARNESS_H
@@ -22,6 +37,10 @@
 
 static int test_failures;
 static int test_checks;
+/* What could not be checked here: parts (test_left_out) and trace checks
+ * without a trace. */
+static int h_left_out;
+static int h_trace_left_out;
 
 static HARNESS_UNUSED size_t h_len(const char *s)
 {
@@ -79,11 +98,41 @@ static HARNESS_UNUSED void h_put_num(long long v)
 	h_put_n(p, (size_t)(buf + sizeof buf - p));
 }
 
+/* Written out so that the compiler makes no library call of it. */
+static HARNESS_UNUSED void h_copy(char *to, const char *from, size_t n)
+{
+	volatile char *t = to;
+	while (n--)
+		*t++ = *from++;
+}
+
 /* The case the checks belong to, from test_case(): printed on each FAIL
  * line, so that the runner's summary, which keeps the first, names it. */
 static const char *h_case_label;
 static const char *h_case_detail;
 
+/* A label as it goes on the FAIL line: bytes that are not printable
+ * ASCII as octal escapes (a newline would split the line), and no more
+ * than 60 of them. */
+static HARNESS_UNUSED void h_put_label(const char *s)
+{
+	size_t i;
+	for (i = 0; s[i]; i++) {
+		unsigned char c = (unsigned char)s[i];
+		if (i == 60) {
+			h_put("...");
+			return;
+		}
+		if (c >= 32 && c < 127 && c != '\\') {
+			h_put_n(s + i, 1);
+		} else {
+			char e[4] = {'\\', "0123"[c >> 6], "01234567"[(c >> 3) & 7], "01234567"[c & 7]};
+			h_put_n(e, 4);
+		}
+	}
+}
+
+/* "FAIL file:line: ", or "FAIL file:line [label | detail]: " in a case. */
 static HARNESS_UNUSED void h_where(const char *file, int line)
 {
 	h_put("FAIL ");
@@ -92,10 +141,10 @@ static HARNESS_UNUSED void h_where(const char *file, int line)
 	h_put_dec(line);
 	if (h_case_label) {
 		h_put(" [");
-		h_put(h_case_label);
+		h_put_label(h_case_label);
 		if (h_case_detail) {
 			h_put(" | ");
-			h_put(h_case_detail);
+			h_put_label(h_case_detail);
 		}
 		h_put("]");
 	}
@@ -104,12 +153,31 @@ static HARNESS_UNUSED void h_where(const char *file, int line)
 
 /* Names the case (a table row, a generated input) that the checks after
  * it belong to: every FAIL line carries it, "FAIL file:line [label]: ...",
- * until the next test_case; test_case(0) ends it.  The texts must live
- * as long as the case. */
+ * until the next test_case; test_case(0) ends it, after the loop.  Only
+ * the pointer is kept: the text must live until then (a buffer in a
+ * loop's body or a function's frame needs test_case(0) before it goes).
+ * A child that run_child or fork makes inherits the case. */
 static HARNESS_UNUSED void test_case(const char *label)
 {
 	h_case_label = label;
 	h_case_detail = 0;
+}
+
+/* A label with a number in it, "count 12": prefix and v in decimal, in
+ * buf of size bytes (cut to fit); returns buf. */
+static HARNESS_UNUSED const char *test_number(char *buf, size_t size, const char *prefix, long long v)
+{
+	char digits[24];
+	const char *d = h_format_dec(digits + sizeof digits, v);
+	size_t n = h_len(prefix), k = (size_t)(digits + sizeof digits - d);
+	if (n > size - 1)
+		n = size - 1;
+	if (k > size - 1 - n)
+		k = size - 1 - n;
+	h_copy(buf, prefix, n);
+	h_copy(buf + n, d, k);
+	buf[n + k] = 0;
+	return buf;
 }
 
 /* The same with a second part: "[label | detail]". */
@@ -130,7 +198,7 @@ static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const cha
 	h_put("\n");
 }
 
-/* Counts a failed comparison and starts its report: "FAIL f:l: a == b". */
+/* Counts a failed comparison and starts its report: "FAIL f:l [case]: a == b". */
 static HARNESS_UNUSED void h_fail_compare(const char *file, int line, const char *a, const char *b)
 {
 	test_failures++;
@@ -168,14 +236,6 @@ static HARNESS_UNUSED void h_put_quoted(const char *s, size_t n)
 		}
 	}
 	h_put("\"");
-}
-
-/* Written out so that the compiler makes no library call of it. */
-static HARNESS_UNUSED void h_copy(char *to, const char *from, size_t n)
-{
-	volatile char *t = to;
-	while (n--)
-		*t++ = *from++;
 }
 
 /* The decimal digits of v at p, with no terminator; returns their end. */
@@ -355,9 +415,14 @@ static HARNESS_UNUSED void h_check_fails(long long got, int err, int want, const
 }
 
 #define CHECK(e) h_check(!!(e), __FILE__, __LINE__, #e)
-/* errno holds e: reported by name. */
+/* errno holds e, reported by name: for a failure whose result another
+ * check looks at (a null pointer, EOF), right after that check. */
 #define CHECK_ERRNO(e) h_check_errno(errno, (e), __FILE__, __LINE__, #e)
-/* expr returns -1 with errno e (errno read right after expr). */
+/* The same for a copy of errno taken right after the call, where other
+ * calls (a trace mark, a check's report) come before the check. */
+#define CHECK_SAVED_ERRNO(saved, e) h_check_errno((saved), (e), __FILE__, __LINE__, #e)
+/* expr returns -1 with errno e (errno read right after expr); expr is
+ * evaluated once, so it may hold the call's assignment: r = f(...). */
 #define CHECK_FAILS(expr, e) \
 	do { \
 		long long h_got_ = (long long)(expr); \
@@ -367,15 +432,6 @@ static HARNESS_UNUSED void h_check_fails(long long got, int err, int want, const
 #define CHECK_EQ(a, b) h_check_eq((long long)(a), (long long)(b), __FILE__, __LINE__, #a, #b)
 #define CHECK_STR(a, b) h_check_str((a), (b), __FILE__, __LINE__, #a, #b)
 #define CHECK_MEM(a, b, n) h_check_mem((a), (b), (n), (n), __FILE__, __LINE__, #a, #b)
-
-/* A table row's label, printed after the failures it explains (older
- * tests; test_case puts the label on the FAIL line itself). */
-static HARNESS_UNUSED void test_note(const char *what)
-{
-	h_put("  in case: ");
-	h_put(what);
-	h_put("\n");
-}
 
 /* A seeded generator (xorshift) for the long random runs: the same
  * sequence from the same seed on every run and every machine. */
@@ -388,21 +444,61 @@ static HARNESS_UNUSED unsigned seeded_random(unsigned *state)
 	return *state = x;
 }
 
-/* A test that made no check has shown nothing: it fails. */
+/* A part of the test that cannot run here (no such device, the kernel
+ * placed a mapping elsewhere): says why, and counts it as left out. */
+static HARNESS_UNUSED void test_left_out(const char *why)
+{
+	h_left_out++;
+	h_put("left out: ");
+	h_put(why);
+	h_put("\n");
+}
+
+static HARNESS_UNUSED void h_put_left_out(void)
+{
+	if (h_trace_left_out) {
+		h_put_dec(h_trace_left_out);
+		h_put(" trace checks left out (no system-call trace in this run)");
+	}
+	if (h_trace_left_out && h_left_out)
+		h_put(", ");
+	if (h_left_out) {
+		h_put_dec(h_left_out);
+		h_put(" parts left out (said above)");
+	}
+}
+
+/* The test's verdict, after its last check.  A failed check fails it; so
+ * does a test that made no check and left nothing out, since it has shown
+ * nothing.  A test whose checks were all left out skips, and one that
+ * passes says what it left out, if anything. */
 static HARNESS_UNUSED int test_end(void)
 {
 	if (h_test_dir[0] && h_test_dir_owner == getpid())
 		unlinkat(AT_FDCWD, h_test_dir, AT_REMOVEDIR);
-	if (!test_checks) {
-		h_put("FAIL: the test made no check\n");
-		return 1;
-	}
 	if (test_failures) {
 		h_put_dec(test_failures);
 		h_put(" of ");
 		h_put_dec(test_checks);
 		h_put(" checks failed\n");
 		return 1;
+	}
+	if (!test_checks && !h_left_out && !h_trace_left_out) {
+		h_put("FAIL: the test made no check\n");
+		return 1;
+	}
+	if (!test_checks) {
+		h_put("skipped: nothing could be checked here: ");
+		h_put_left_out();
+		h_put("\n");
+		return 77;
+	}
+	if (h_left_out || h_trace_left_out) {
+		h_put("passed on ");
+		h_put_dec(test_checks);
+		h_put(" checks; ");
+		h_put_left_out();
+		h_put("\n");
 	}
 	return 0;
 }
@@ -523,17 +619,27 @@ static HARNESS_UNUSED void release_address_space(void)
  * named by TINYRT_TRACE.  trace_mark(name) puts a marker line in it (a
  * failing access of "MARK:name"); trace_between(a, b) returns the lines
  * after marker a up to marker b, so a test can check which calls a stretch
- * of code made, with which arguments, how many times.
+ * of code made, with which arguments, how many times.  Neither changes
+ * errno, so that a mark may stand between a call and the check of its
+ * errno.
+ *
+ * The system-test kernel runs programs without qemu, so without a trace
+ * (and so does a test program run by hand).  There, trace checks cannot
+ * be made: CHECK_TRACE leaves itself out, a test guards other trace
+ * checks with trace_available(), and both are counted as left out, so
+ * that a test made of trace checks alone skips instead of passing.
  */
 static HARNESS_UNUSED void trace_mark(const char *name)
 {
 	char path[128];
 	size_t i = 5;
+	int e = errno;
 	h_copy(path, "MARK:", 5);
 	while (*name && i < sizeof path - 1)
 		path[i++] = *name++;
 	path[i] = 0;
 	access(path, 0);
+	errno = e;
 }
 
 static char trace_text[1 << 16];
@@ -564,10 +670,16 @@ static HARNESS_UNUSED int under_qemu_user(void)
 	return h_getenv("TINYRT_UNDER_QEMU_USER") != 0;
 }
 
-/* Whether the test runs with a trace at all (under tinyrt-run with TINYRT_TRACE). */
+/* Whether the test runs with a trace (tools/run-tests names it in
+ * TINYRT_TRACE).  Asked before trace checks: when the answer is no, the
+ * checks the caller leaves out count as left out (one for each time it
+ * asks). */
 static HARNESS_UNUSED int trace_available(void)
 {
-	return h_getenv("TINYRT_TRACE") != 0;
+	if (h_getenv("TINYRT_TRACE"))
+		return 1;
+	h_trace_left_out++;
+	return 0;
 }
 
 static HARNESS_UNUSED const char *trace_between(const char *from, const char *to)
@@ -578,7 +690,7 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	size_t i, got = 0;
 	const char *a, *b;
 	struct stat st;
-	int fd;
+	int fd, e = errno;
 
 	trace_text[0] = 0;
 	if (!path)
@@ -595,8 +707,10 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	end[i] = 0;
 
 	fd = openat(AT_FDCWD, path, O_RDONLY, 0);
-	if (fd < 0)
+	if (fd < 0) {
+		errno = e;
 		return trace_text;
+	}
 	/* Read what is there now: every read adds a line of its own. */
 	if (fstat(fd, &st) == 0) {
 		size_t size = st.st_size < (off_t)sizeof whole ? (size_t)st.st_size : sizeof whole - 1;
@@ -608,6 +722,7 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 		}
 	}
 	close(fd);
+	errno = e;
 	whole[got] = 0;
 	/* qemu prints some bytes of kernel records raw (a termios record's
 	   c_line, for one); a NUL there must not end the text */
@@ -651,12 +766,11 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 	return count;
 }
 
-/* The system-test kernel runs programs without qemu, so without a trace:
- * there, trace checks are left out (the rest of the test still runs).
- * Anywhere else a missing trace fails them. */
+/* The trace of text holds n lines with needle.  Without a trace it is
+ * left out, and counted so (text is not evaluated then). */
 #define CHECK_TRACE(text, needle, n) \
 	do { \
-		if (!trace_available() && in_system_vm()) \
+		if (!trace_available()) \
 			break; \
 		int h_count_ = trace_count((text), (needle)); \
 		h_check_eq(h_count_, (n), __FILE__, __LINE__, "trace lines with " #needle, #n); \

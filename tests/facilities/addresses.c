@@ -108,7 +108,7 @@ static void conversions(void)
 	for (i = 0; i < sizeof v4_texts / sizeof v4_texts[0]; i++) {
 		const struct v4_text *t = &v4_texts[i];
 		in_addr_t want = INADDR_NONE;
-		int failures = test_failures;
+		test_case(t->text);
 		memset(&a, 0xee, sizeof a);
 		CHECK_EQ(inet_aton(t->text, &a), t->valid);
 		if (t->valid) {
@@ -134,13 +134,12 @@ static void conversions(void)
 			CHECK(inet_ntop(AF_INET, t->bytes, text, sizeof text) == text);
 			CHECK_STR(text, want_text);
 		}
-		if (test_failures != failures)
-			test_note(t->text);
 	}
+	test_case(0);
 
 	for (i = 0; i < sizeof v6_texts / sizeof v6_texts[0]; i++) {
 		const struct v6_text *t = &v6_texts[i];
-		int failures = test_failures;
+		test_case(t->text);
 		memset(out, 0xee, sizeof out);
 		CHECK_EQ(inet_pton(AF_INET6, t->text, out), t->valid);
 		if (t->valid) {
@@ -155,9 +154,8 @@ static void conversions(void)
 			memset(ones, 0xee, sizeof ones);
 			CHECK_MEM(out, ones, 16);
 		}
-		if (test_failures != failures)
-			test_note(t->text);
 	}
+	test_case(0);
 
 	/* inet_ntop: the cut, the families */
 	CHECK(inet_ntop(AF_INET, "\xff\xff\xff\xff", text, 16) == text);

@@ -108,8 +108,9 @@ int main(void)
 	CHECK_EQ(dotdots, 1);
 	for (i = 0; i < FILES; i++)
 		if (seen[i] != 1) {
-			test_note(file_name(path, i, 0));
+			test_case(file_name(path, i, 0));
 			CHECK_EQ(seen[i], 1);
+			test_case(0);
 		}
 	/* one getdents64 per buffer of records, two more for the ends */
 	CHECK(refills >= 3);

@@ -63,7 +63,7 @@ int main(void)
 
 	trace_mark("realpath");
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case(cases[i].path);
 		errno = 0;
 		p = realpath(cases[i].path, buf);
 		if (cases[i].want) {
@@ -73,9 +73,8 @@ int main(void)
 			CHECK(p == 0);
 			CHECK_EQ(errno, cases[i].error);
 		}
-		if (test_failures != failures)
-			test_note(cases[i].path);
 	}
+	test_case(0);
 	trace_mark("realpath-end");
 	if (trace_available())
 		CHECK_TRACE(trace_between("realpath", "realpath-end"), "/proc", 0);

@@ -29,7 +29,7 @@ static void pseudo_terminals(void)
 
 	master = getpt();
 	if (master < 0 && (errno == ENOENT || errno == ENODEV)) {
-		test_note("no /dev/ptmx here: pseudo-terminals left out");
+		test_left_out("no /dev/ptmx here: pseudo-terminals");
 		return;
 	}
 	CHECK(master >= 0);
@@ -112,7 +112,7 @@ static void shared_memory(void)
 	int fd, flags;
 
 	if (stat("/dev/shm", &st) != 0 || !S_ISDIR(st.st_mode)) {
-		test_note("no /dev/shm here: shared memory left out");
+		test_left_out("no /dev/shm here: shared memory");
 		return;
 	}
 	/* A shared-memory name is one file name, so not test_path's: the

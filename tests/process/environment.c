@@ -37,21 +37,19 @@ static void test_lookups(void)
 
 	environ = fixture;
 	for (i = 0; i < sizeof before / sizeof *before; i++) {
-		int failures = test_failures;
+		test_case(before[i].name);
 		CHECK_STR(getenv(before[i].name), before[i].value);
-		if (test_failures != failures)
-			test_note(before[i].name);
 	}
+	test_case(0);
 	/* a removal closes the gap and uncovers a later entry of the name */
 	CHECK_EQ(unsetenv("PATH"), 0);
 	CHECK_EQ(unsetenv("A"), 0);
 	CHECK_EQ(unsetenv("NONE"), 0);
 	for (i = 0; i < sizeof after / sizeof *after; i++) {
-		int failures = test_failures;
+		test_case(after[i].name);
 		CHECK_STR(getenv(after[i].name), after[i].value);
-		if (test_failures != failures)
-			test_note(after[i].name);
 	}
+	test_case(0);
 	CHECK_STR(fixture[1], "AB=1");
 	CHECK_STR(fixture[2], "PATH=/b");
 	CHECK_STR(fixture[5], "x");
@@ -72,16 +70,15 @@ static void test_invalid(void)
 	size_t i;
 
 	for (i = 0; i < sizeof names / sizeof *names; i++) {
-		int failures = test_failures;
+		test_case(names[i]);
 		errno = 0;
 		CHECK_EQ(setenv(names[i], "v", 1), -1);
 		CHECK_EQ(errno, EINVAL);
 		errno = 0;
 		CHECK_EQ(unsetenv(names[i]), -1);
 		CHECK_EQ(errno, EINVAL);
-		if (test_failures != failures)
-			test_note(names[i]);
 	}
+	test_case(0);
 	errno = 0;
 	CHECK_EQ(setenv(0, "v", 1), -1);
 	CHECK_EQ(errno, EINVAL);

@@ -115,7 +115,7 @@ int main(void)
 	close(open(path, O_WRONLY | O_CREAT, 0600));
 
 	for (i = 0; i < sizeof modes / sizeof modes[0]; i++) {
-		test_note(modes[i].mode);
+		test_case(modes[i].mode);
 		h_copy(mark, "mode", 5);
 		mark[4] = (char)('a' + i);
 		trace_mark(mark);
@@ -137,6 +137,7 @@ int main(void)
 		if (f)
 			close(fileno(f));
 	}
+	test_case(0);
 
 	/* The handle is the descriptor plus one: the lowest free descriptor,
 	 * here 7, gives the handle 8. */

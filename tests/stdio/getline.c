@@ -38,16 +38,16 @@ int main(void)
 	f = feed(input, n);
 	size = 0;
 	for (i = 0; i < 5; i++) {
-		int failures = test_failures;
+		char label[40];
+		test_case(test_number(label, sizeof label, "first input, line ", (long long)i + 1));
 		got = getline(&line, &size, f);
 		CHECK_EQ(got, lengths[i]);
 		CHECK(size > (size_t)got);
 		CHECK_EQ(line[got - 1], '\n');
 		CHECK_EQ(line[got], 0);
 		CHECK(got < 2 || line[got - 2] == 'a' + (int)i);
-		if (test_failures != failures)
-			h_put("  in a line of the first input\n");
 	}
+	test_case(0);
 	CHECK_EQ(getline(&line, &size, f), 4);
 	CHECK_STR(line, "tail");
 	CHECK(feof(f)); /* met while reading the last line */

@@ -152,7 +152,8 @@ static void test_remove(void)
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		struct stat st;
-		int r, e, failures = test_failures;
+		int r, e;
+		test_case(cases[i].what);
 		if (*cases[i].name)
 			join(target, dir, cases[i].name);
 		else
@@ -167,11 +168,10 @@ static void test_remove(void)
 		if (r == 0)
 			CHECK_EQ(stat(target, &st), -1);
 		else
-			CHECK_EQ(e, cases[i].error);
+			CHECK_SAVED_ERRNO(e, cases[i].error);
 		check_calls(cases[i].what, end_mark, 1, cases[i].rmdirs);
-		if (test_failures != failures)
-			test_note(cases[i].what);
 	}
+	test_case(0);
 }
 
 static void test_getcwd(void)

@@ -102,9 +102,9 @@ static void test_installers(void)
 	unsigned int i;
 	for (i = 0; i < sizeof installers / sizeof installers[0]; i++) {
 		const struct installer *in = &installers[i];
-		int failures = test_failures;
 		struct sigaction now;
 
+		test_case(in->name);
 		test_semantics(in);
 
 		/* The previous handler comes back; the kernel holds the
@@ -120,13 +120,12 @@ static void test_installers(void)
 		/* A signal that cannot be caught, and no signal at all. */
 		errno = 0;
 		CHECK(in->install(SIGKILL, count) == SIG_ERR);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_ERRNO(EINVAL);
 		errno = 0;
 		CHECK(in->install(0, count) == SIG_ERR);
-		CHECK_EQ(errno, EINVAL);
-		if (test_failures != failures)
-			test_note(in->name);
+		CHECK_ERRNO(EINVAL);
 	}
+	test_case(0);
 }
 
 static void test_sigaction_round_trip(void)

@@ -38,7 +38,7 @@ static void failed_writes(int fd)
 
 	CHECK_EQ(ioctl(fd, FAULTY_RESET), 0);
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		test_note(cases[i].what);
+		test_case(cases[i].what);
 		faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 0, 1, cases[i].error);
 		errno = 0;
 		CHECK_EQ(write(fd, "hello", 5), -1);
@@ -46,6 +46,7 @@ static void failed_writes(int fd)
 		CHECK_EQ(write(fd, "hello", 5), 5);
 		CHECK_FAULTY_LOG(fd, cases[i].log);
 	}
+	test_case(0);
 	/* a device may also take nothing and say so */
 	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 1, 1, 0);
 	CHECK_EQ(write(fd, "ab", 2), 2);

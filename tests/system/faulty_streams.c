@@ -63,7 +63,7 @@ static void failures_end_the_transfer(void)
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		int error = cases[i].error;
-		test_note(cases[i].what);
+		test_case(cases[i].what);
 		arm(1, error);
 		CHECK_EQ(write_fully("hello", 5, stream), 2);
 		CHECK_EQ(errno, error);
@@ -78,6 +78,7 @@ static void failures_end_the_transfer(void)
 		arm(0, error);
 		CHECK_EQ(fputc('x', stream), EOF);
 	}
+	test_case(0);
 	ioctl(fd, FAULTY_CLEAR_LOG);
 }
 

@@ -23,7 +23,7 @@ static void device_nodes(void)
 	unsigned i;
 
 	for (i = 0; i < sizeof nodes / sizeof nodes[0]; i++) {
-		test_note(nodes[i].name);
+		test_case(nodes[i].name);
 		CHECK_EQ(mknod(nodes[i].name, nodes[i].type | 0620, makedev(nodes[i].major, nodes[i].minor)), 0);
 		CHECK_EQ(stat(nodes[i].name, &st), 0);
 		CHECK_EQ(st.st_mode & S_IFMT, nodes[i].type);
@@ -31,6 +31,7 @@ static void device_nodes(void)
 		CHECK_EQ(major(st.st_rdev), nodes[i].major);
 		CHECK_EQ(minor(st.st_rdev), nodes[i].minor);
 	}
+	test_case(0);
 	/* the nodes lead to the drivers */
 	{
 		char buf[4] = {1, 1, 1, 1};

@@ -72,10 +72,11 @@ static void mount_errors(void)
 	};
 	unsigned i;
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		test_note(cases[i].what);
+		test_case(cases[i].what);
 		CHECK_EQ(mount("/tmp/mounts-nodev", cases[i].target, cases[i].type, 0, 0), -1);
 		CHECK_EQ(errno, cases[i].error);
 	}
+	test_case(0);
 	CHECK_EQ(umount2("/tmp", 0x80000000), -1); /* an unknown flag */
 	CHECK_EQ(errno, EINVAL);
 }

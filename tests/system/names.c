@@ -31,7 +31,7 @@ int main(void)
 	CHECK_EQ(uname(&before), 0);
 	for (i = 0; i < sizeof calls / sizeof calls[0]; i++) {
 		const struct name_call *c = &calls[i];
-		test_note(c->what);
+		test_case(c->what);
 		CHECK_EQ(c->set("tinyrt-test.example", 19), 0);
 		CHECK_EQ(uname(&now), 0);
 		CHECK_STR(field(&now, c), "tinyrt-test.example");
@@ -51,6 +51,7 @@ int main(void)
 		CHECK_EQ(uname(&now), 0);
 		CHECK_STR(field(&now, c), field(&before, c));
 	}
+	test_case(0);
 	CHECK_STR(now.sysname, "Linux");
 	return test_end();
 }
