@@ -71,7 +71,7 @@ int main(void)
 			CHECK_STR(p, join(cases[i].want));
 		} else {
 			CHECK(p == 0);
-			CHECK_EQ(errno, cases[i].error);
+			CHECK_ERRNO(cases[i].error);
 		}
 	}
 	test_case(0);
@@ -86,9 +86,9 @@ int main(void)
 	CHECK_STR(p, join("/a/b"));
 	free(p);
 	CHECK(realpath("", buf) == 0);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 	CHECK(realpath(0, buf) == 0);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_ERRNO(EINVAL);
 
 	unlink("l1");
 	unlink("a/up");

@@ -412,14 +412,13 @@ static void overflow(void)
 		h_copy(b8, "########", 8);
 		errno = 0;
 		CHECK_EQ(snprintf(b8, 8, cases[i].format, a[0], a[1], a[2], a[3]), cases[i].want);
-		CHECK_EQ(errno, cases[i].want < 0 ? EOVERFLOW : 0);
+		CHECK_ERRNO(cases[i].want < 0 ? EOVERFLOW : 0);
 		CHECK_MEM(b8, cases[i].stored, 8);
 	}
 	test_case(0);
 	/* 3 * INT_MAX is 2147483645 after the wrap, which an int holds. */
 	errno = 0;
-	CHECK_EQ(snprintf(b8, 8, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(snprintf(b8, 8, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), EOVERFLOW);
 }
 
 int main(void)

@@ -53,7 +53,7 @@ static void impossible_sizes(void)
 		errno = 0;
 		CHECK(malloc(sizes[i]) == 0);
 		t = heap_trace_end();
-		CHECK_EQ(errno, ENOMEM);
+		CHECK_ERRNO(ENOMEM);
 		CHECK_EQ(t[0], 0);
 		CHECK_HEAP(live, 1);
 	}
@@ -62,7 +62,7 @@ static void impossible_sizes(void)
 	errno = 0;
 	CHECK(malloc(0xf0000000) == 0);
 	t = heap_trace_end();
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	CHECK_CALLS(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
 	CHECK_HEAP(live, 1);
 
@@ -72,7 +72,7 @@ static void impossible_sizes(void)
 	CHECK(malloc(0) == 0);
 	free(0);
 	t = heap_trace_end();
-	CHECK_EQ(errno, 55);
+	CHECK_ERRNO(55);
 	CHECK_EQ(t[0], 0);
 	CHECK_HEAP(live, 1);
 	free(live[0]);

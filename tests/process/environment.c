@@ -72,25 +72,19 @@ static void test_invalid(void)
 	for (i = 0; i < sizeof names / sizeof *names; i++) {
 		test_case(names[i]);
 		errno = 0;
-		CHECK_EQ(setenv(names[i], "v", 1), -1);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_FAILS(setenv(names[i], "v", 1), EINVAL);
 		errno = 0;
-		CHECK_EQ(unsetenv(names[i]), -1);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_FAILS(unsetenv(names[i]), EINVAL);
 	}
 	test_case(0);
 	errno = 0;
-	CHECK_EQ(setenv(0, "v", 1), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(setenv(0, "v", 1), EINVAL);
 	errno = 0;
-	CHECK_EQ(unsetenv(0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(unsetenv(0), EINVAL);
 	errno = 0;
-	CHECK_EQ(putenv(no_equals), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(putenv(no_equals), EINVAL);
 	errno = 0;
-	CHECK_EQ(putenv(0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(putenv(0), EINVAL);
 	CHECK(environ == saved);
 	CHECK_EQ(entries(), n);
 	CHECK(getenv("NOEQUALS") == 0);
@@ -226,13 +220,11 @@ static void child_first_growth_fails(void)
 	unsigned n = entries();
 	exhaust(1);
 	errno = 0;
-	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 0, n);
 	CHECK(env_heap_vector == 0);
 	errno = 0;
-	CHECK_EQ(putenv("TINYRT_NEW=v"), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(putenv("TINYRT_NEW=v"), ENOMEM);
 	check_unchanged(vector, 0, n);
 }
 
@@ -254,16 +246,14 @@ static void child_doubling_fails(void)
 	CHECK_EQ(env_heap_slots, 4032);
 	exhaust(1);
 	errno = 0;
-	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 4032, 4031);
 	CHECK(env_heap_vector == vector);
 	/* the failed call gave its string back; without that block the
 	 * string itself cannot be made */
 	CHECK(malloc(16) != 0);
 	errno = 0;
-	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 4032, 4031);
 	/* removing needs no memory */
 	CHECK_EQ(unsetenv("TINYRT_F0"), 0);

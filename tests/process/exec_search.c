@@ -112,10 +112,10 @@ static void test_search(void)
 		case 2: result = execvpe(PROBE, argv, envp); break;
 		default: result = execlpe(PROBE, PROBE, (char *)0, envp); break;
 		}
-		error = errno; /* the marker's own call sets it */
+		error = errno;
 		trace_mark("end");
 		CHECK_EQ(result, -1);
-		CHECK_EQ(error, cases[c].error);
+		CHECK_SAVED_ERRNO(error, cases[c].error);
 		check_candidates(trace_between(mark, "end"), (int)c);
 	}
 	test_case(0);
@@ -150,7 +150,7 @@ static void test_no_search(void)
 		error = errno;
 		trace_mark("end");
 		CHECK_EQ(result, -1);
-		CHECK_EQ(error, cases[c].error);
+		CHECK_SAVED_ERRNO(error, cases[c].error);
 		strcpy(needle, "execve(\"");
 		strcat(needle, file);
 		strcat(needle, "\",");

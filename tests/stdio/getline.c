@@ -104,10 +104,8 @@ int main(void)
 	free(line);
 
 	errno = 0;
-	CHECK_EQ(getline(0, &size, stdin), -1);
-	CHECK_EQ(errno, EINVAL);
-	CHECK_EQ(getdelim(&line, 0, '\n', stdin), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(getline(0, &size, stdin), EINVAL);
+	CHECK_FAILS(getdelim(&line, 0, '\n', stdin), EINVAL);
 	clearerr(stdin);
 
 	/* no memory for the line: ENOMEM and the error indicator */
@@ -115,8 +113,7 @@ int main(void)
 		line = 0;
 		f = feed("abc\n", 4);
 		errno = 0;
-		CHECK_EQ(getline(&line, &size, f), -1);
-		CHECK_EQ(errno, ENOMEM);
+		CHECK_FAILS(getline(&line, &size, f), ENOMEM);
 		CHECK(ferror(f));
 		release_address_space();
 		fclose(f);

@@ -30,10 +30,10 @@ static void out_of_memory(void)
 		;
 	errno = 0;
 	CHECK(strdup(src) == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	errno = 0;
 	CHECK(strndup(src, 2) == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	/* With the address space back, the heap grows again. */
 	release_address_space();
 	CHECK_STR(strndup(src, 2), "ab");

@@ -187,7 +187,7 @@ static void test_low_half(void)
 	CHECK_EQ(strtoul("0x100000005", 0, 0), 5);
 	CHECK_EQ(atoi("4294967295"), -1);
 	CHECK_EQ(strtoll("9223372036854775808", 0, 10), (long long)0x8000000000000000ULL);
-	CHECK_EQ(errno, 0);
+	CHECK_ERRNO(0);
 }
 
 /* Before a digit, only white space and the signs are passed over: every

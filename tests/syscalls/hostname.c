@@ -23,8 +23,7 @@ static void check_boundaries(const char *what, int (*get)(char *, size_t), const
 	CHECK(untouched);
 
 	errno = 0;
-	CHECK_EQ(get(short_buffer, 0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(get(short_buffer, 0), EINVAL);
 
 	exact = (char *)guard_tail(n + 1);
 	CHECK_EQ(get(exact, n + 1), 0);

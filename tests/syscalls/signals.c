@@ -60,7 +60,7 @@ static void read_through_signal(int ready_fd, int data_fd)
 		CHECK_EQ(c, 'd');
 	} else {
 		CHECK_EQ(r, -1);
-		CHECK_EQ(e, EINTR);
+		CHECK_SAVED_ERRNO(e, EINTR);
 	}
 	_exit(test_failures ? 1 : 0);
 }
@@ -169,8 +169,7 @@ static void test_sigaction_round_trip(void)
 	old.sa_flags = 0x5a5a5a5a;
 	errno = 0;
 	set.sa_handler = count;
-	CHECK_EQ(sigaction(SIGKILL, &set, &old), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(sigaction(SIGKILL, &set, &old), EINVAL);
 	CHECK_EQ(old.sa_flags, 0x5a5a5a5a);
 
 	set.sa_handler = SIG_DFL;

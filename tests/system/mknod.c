@@ -44,8 +44,7 @@ static void device_nodes(void)
 		CHECK_EQ(read(fd, buf, sizeof buf), 0);
 		close(fd);
 	}
-	CHECK_EQ(mknod(DIR "/null", S_IFCHR | 0600, makedev(1, 3)), -1);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_FAILS(mknod(DIR "/null", S_IFCHR | 0600, makedev(1, 3)), EEXIST);
 }
 
 static void fifo_and_file(void)
@@ -74,8 +73,7 @@ static void fifo_and_file(void)
 	CHECK_EQ(fstatat(dir, "socket-type", &st, 0), 0);
 	CHECK_EQ(st.st_mode & S_IFMT, 0140000);
 	/* a directory is not made this way */
-	CHECK_EQ(mknodat(dir, "d", S_IFDIR | 0700, 0), -1);
-	CHECK_EQ(errno, EPERM);
+	CHECK_FAILS(mknodat(dir, "d", S_IFDIR | 0700, 0), EPERM);
 	close(dir);
 }
 

@@ -43,10 +43,8 @@ int main(void)
 		CHECK_EQ(uname(&now), 0);
 		CHECK_MEM(field(&now, c), long_name, 65 - 1);
 		CHECK_EQ(field(&now, c)[64], 0);
-		CHECK_EQ(c->set(long_name, 65), -1);
-		CHECK_EQ(errno, EINVAL);
-		CHECK_EQ(c->set((const char *)-1, 5), -1);
-		CHECK_EQ(errno, EFAULT);
+		CHECK_FAILS(c->set(long_name, 65), EINVAL);
+		CHECK_FAILS(c->set((const char *)-1, 5), EFAULT);
 		CHECK_EQ(c->set(field(&before, c), h_len(field(&before, c))), 0);
 		CHECK_EQ(uname(&now), 0);
 		CHECK_STR(field(&now, c), field(&before, c));

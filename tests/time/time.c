@@ -122,8 +122,7 @@ static void test_edges(void)
 	/* one second past either end is not a time_t */
 	tm = fields(2038, 0, 19, 3, 14, 8);
 	errno = 0;
-	CHECK_EQ(mktime(&tm), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(mktime(&tm), EOVERFLOW);
 	tm = fields(1901, 11, 13, 20, 45, 51);
 	CHECK_EQ(timegm(&tm), -1);
 	tm = fields(1901, 11, 13, 20, 45, 52);

@@ -115,7 +115,7 @@ int main(void)
 	   exists, e closes the descriptor on exec (the next free one). */
 	errno = 0;
 	CHECK(gzopen(path, "wbx") == NULL);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_ERRNO(EEXIST);
 	fd = open(path, O_RDONLY);
 	close(fd);
 	f = gzopen(path, "rbe");
@@ -127,7 +127,7 @@ int main(void)
 	/* A missing file: no handle, errno from the kernel. */
 	errno = 0;
 	CHECK(gzopen("/nonexistent/tinyrt/x.gz", "rb") == NULL);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 
 	/* A read that the kernel refuses: Z_ERRNO and strerror's text. */
 	CHECK_EQ(pipe(p), 0);
