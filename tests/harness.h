@@ -408,7 +408,7 @@ static HARNESS_UNUSED void h_check_fails(long long got, int err, int want, const
 	h_put(" fails with ");
 	h_put(name);
 	h_put(": got ");
-	h_put_num(got);
+	h_put_dec(got);
 	h_put(", errno ");
 	h_put_errno(err);
 	h_put("\n");
