@@ -9,7 +9,7 @@
  *
  * A failed check prints one line to standard error:
  *
- *     FAIL tests/string/copy.c:31 [abc]: strlen(s) == cases[i].len: got 2 (0x2), expected 3 (0x3)
+ *     FAIL tests/string/copy.c:29 [abc]: strlen(s) == cases[i].len: got 2 (0x2), expected 3 (0x3)
  *
  * where "[abc]" is the case that test_case("abc") named before the row's
  * checks ("[label | detail]" from test_case2), absent outside a case.
@@ -163,6 +163,13 @@ static HARNESS_UNUSED void test_case(const char *label)
 	h_case_detail = 0;
 }
 
+/* The same with a second part: "[label | detail]". */
+static HARNESS_UNUSED void test_case2(const char *label, const char *detail)
+{
+	h_case_label = label;
+	h_case_detail = detail;
+}
+
 /* A label with a number in it, "count 12": prefix and v in decimal, in
  * buf of size bytes (cut to fit); returns buf. */
 static HARNESS_UNUSED const char *test_number(char *buf, size_t size, const char *prefix, long long v)
@@ -178,13 +185,6 @@ static HARNESS_UNUSED const char *test_number(char *buf, size_t size, const char
 	h_copy(buf + n, d, k);
 	buf[n + k] = 0;
 	return buf;
-}
-
-/* The same with a second part: "[label | detail]". */
-static HARNESS_UNUSED void test_case2(const char *label, const char *detail)
-{
-	h_case_label = label;
-	h_case_detail = detail;
 }
 
 static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const char *expr)
@@ -458,13 +458,15 @@ static HARNESS_UNUSED void h_put_left_out(void)
 {
 	if (h_trace_left_out) {
 		h_put_dec(h_trace_left_out);
-		h_put(" trace checks left out (no system-call trace in this run)");
+		h_put(h_trace_left_out == 1 ? " trace check" : " trace checks");
+		h_put(" left out (no system-call trace in this run)");
 	}
 	if (h_trace_left_out && h_left_out)
 		h_put(", ");
 	if (h_left_out) {
 		h_put_dec(h_left_out);
-		h_put(" parts left out (said above)");
+		h_put(h_left_out == 1 ? " part" : " parts");
+		h_put(" left out (said above)");
 	}
 }
 
@@ -515,7 +517,9 @@ static HARNESS_UNUSED int test_skip(const char *why)
 
 static int in_system_vm(void);
 
-/* Run fn in a child process; return its wait status. */
+/* Run fn in a child process; return its wait status (exit 1 when one of
+ * the child's checks failed).  What the child leaves out is not counted
+ * in the parent. */
 static HARNESS_UNUSED int run_child(void (*fn)(void))
 {
 	int status = -1;
