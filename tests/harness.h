@@ -154,9 +154,10 @@ static HARNESS_UNUSED void h_where(const char *file, int line)
 /* Names the case (a table row, a generated input) that the checks after
  * it belong to: every FAIL line carries it, "FAIL file:line [label]: ...",
  * until the next test_case; test_case(0) ends it, after the loop.  Only
- * the pointer is kept: the text must live until then (a buffer in a
- * loop's body or a function's frame needs test_case(0) before it goes).
- * A child that run_child or fork makes inherits the case. */
+ * the pointer is kept: the text must live until then (a label in a
+ * function's frame needs test_case(0) before the function returns, one
+ * in a loop's body a test_case before the next check).  A child that
+ * run_child or fork makes inherits the case. */
 static HARNESS_UNUSED void test_case(const char *label)
 {
 	h_case_label = label;
