@@ -51,11 +51,12 @@ $(BUILD)/obj/%.S.o: %.S | toolchain
 	@echo "  AS   $<"
 	@$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
 
-# The byte loops of the block and string routines: without -fno-ivopts the
-# compiler walks two pointers by one shared index, an add per byte more
-# than the update-form loads and stores need (string/byte_step.h).
-BYTE_LOOPS := string/memory string/copy string/copy_to_end string/length string/compare string/search
-$(BYTE_LOOPS:%=$(BUILD)/obj/%.cpp.o): LIB_CXXFLAGS += -fno-ivopts
+# The byte loops of the block and string routines, the files of string/
+# that step through string/byte_step.h: without -fno-ivopts the compiler
+# walks two pointers by one shared index, an add per byte more than the
+# update-form loads and stores need.
+BYTE_LOOPS := $(shell grep -l '"string/byte_step.h"' string/*.cpp)
+$(BYTE_LOOPS:%=$(BUILD)/obj/%.o): LIB_CXXFLAGS += -fno-ivopts
 
 -include $(LIB_OBJ:.o=.d)
 
