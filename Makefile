@@ -127,7 +127,7 @@ $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
 -include $(TEST_BIN:=.d)
 
 # The public headers must stay clean C++ as well as C99.
-$(BUILD)/tests/include/headers_cxx.stamp: $(wildcard include/*.h include/*/*.h) tests/include/headers_compile.c | toolchain
+$(BUILD)/tests/include/headers_cxx.stamp: $(wildcard include/*.h include/*/*.h) tests/include/headers_compile.c tests/harness.h | toolchain
 	@mkdir -p $(@D)
 	@echo "  C++  tests/include/headers_compile.c"
 	@$(CROSS)g++ -std=c++20 -ffreestanding -nostdinc -isystem include -I tests -Wall -Wextra -fsyntax-only \
