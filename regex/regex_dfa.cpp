@@ -14,10 +14,13 @@
 // after the last byte that left no thread of an earlier start alive, the
 // place the thread machine may begin from.
 //
-// A full cache is emptied and filled again.  When that comes round too
-// often for the bytes scanned (the pattern makes a new state most steps),
-// the scan gives up and the thread machine takes over: it is linear too,
-// and cheaper than making a state a byte.
+// A full cache (32 states, or sets of 2,048 instructions in all) is
+// emptied and filled again.  When a call empties it again fewer than 8
+// bytes a state (256) after it last did, the pattern makes a new state
+// most steps: the scan gives up and the thread machine takes over from
+// where a match can start, linear too and cheaper than a state a byte.
+// Making a state costs at most the program's size, so the scan is linear
+// in the subject either way.
 #include <stdlib.h>
 #include <string.h>
 
@@ -44,8 +47,8 @@ enum : byte {
 
 // Instructions in a set at most: the pool holds the sets of all states.
 constexpr int pool_room = 2048;
-// States a cache holds: 32, some 9 KiB (a state's table could keep the
-// numbers of 255 in its bytes).
+// States a cache holds: 32, some 8.5 KiB with the pool 12.5 KiB (a
+// state's table could keep the numbers of 255 in its bytes).
 constexpr int most_states = 32;
 
 struct state {
@@ -285,7 +288,7 @@ struct maker {
 size_t dfa_size(int count)
 {
     return sizeof(dfa_cache) + sizeof(state) * most_states + 2 * pool_room +
-           (2 * sizeof(int) + 6 * sizeof(short)) * unsigned(count);
+           (2 * sizeof(int) + 4 * sizeof(short)) * unsigned(count);
 }
 
 void dfa_prepare(dfa_cache *cache, int count)
