@@ -291,12 +291,15 @@ size_t dfa_size(int count)
            (2 * sizeof(int) + 4 * sizeof(short)) * unsigned(count);
 }
 
-void dfa_prepare(dfa_cache *cache, int count)
+// (The rest is set up at the first call, not by regcomp: a pattern may
+// never be run.)
+void dfa_prepare(dfa_cache *cache) { cache->room = 0; }
+
+namespace {
+
+void set_up(dfa_cache &d, int count)
 {
-    dfa_cache &d = *cache;
     const unsigned n = unsigned(count);
-    d.room = 0; // (dfa_search sets it, and empties the cache then)
-    d.used = d.pool_used = 0;
     d.stamp = 0;
     d.top = 0;
     d.flushes = 0;
@@ -308,7 +311,10 @@ void dfa_prepare(dfa_cache *cache, int count)
     d.start_set[0] = d.list + 2 * n;
     d.start_set[1] = d.start_set[0] + n;
     d.start_length[0] = d.start_length[1] = -1;
+    fill_words(d.mark, 0, count);
 }
+
+} // namespace
 
 int dfa_search(const program &g, const byte *text, int flags, int &from)
 {
@@ -318,10 +324,8 @@ int dfa_search(const program &g, const byte *text, int flags, int &from)
         return -1;
     dfa_cache &d = *g.cache;
     if (d.room != room) {
-        // (The marks are cleared at the first call, not by regcomp: a
-        // pattern may never be run.)
         if (!d.room)
-            fill_words(d.mark, 0, g.count);
+            set_up(d, g.count);
         d.room = room;
         d.used = d.pool_used = 0;
         d.start[0] = d.start[1] = -1;

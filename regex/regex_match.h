@@ -107,7 +107,7 @@ int dfa_search(const program &g, const byte *text, int flags, int &from);
 // The size of the cache of a program of count instructions, which
 // regcomp puts in the program's block, and its preparation there.
 size_t dfa_size(int count);
-void dfa_prepare(dfa_cache *d, int count);
+void dfa_prepare(dfa_cache *d);
 
 // The best match of a program with back-references, by trying every path
 // from each start in turn.  flags are the line rules' (see anchor_holds).
