@@ -316,6 +316,17 @@ void set_up(dfa_cache &d, int count)
 
 } // namespace
 
+void dfa_scratch(const program &g, int *&ints, unsigned short *&shorts)
+{
+    dfa_cache &d = *g.cache;
+    if (!d.room) {
+        set_up(d, g.count);
+        d.room = -1; // (set up, and no state made)
+    }
+    ints = d.mark;
+    shorts = d.list;
+}
+
 int dfa_search(const program &g, const byte *text, int flags, int &from)
 {
     from = 0;

@@ -17,8 +17,9 @@ extern "C" unsigned long regex_steps;
 extern "C" int regex_every_path;
 
 // The number of states the scan without offsets may keep (0: no such
-// scan), and the calls in which it gave up for states made too often: for
-// the tests, which make it give up and compare it with the thread machine.
+// scan, nor the one-pass run: the thread machine alone), and the calls in
+// which it gave up for states made too often: for the tests, which make
+// it give up and compare it with the thread machine.
 extern "C" int regex_dfa_states;
 extern "C" unsigned long regex_dfa_gave_up;
 
@@ -108,6 +109,17 @@ int dfa_search(const program &g, const byte *text, int flags, int &from);
 // regcomp puts in the program's block, and its preparation there.
 size_t dfa_size(int count);
 void dfa_prepare(dfa_cache *d);
+// The cache's scratch, which no call keeps anything in: 2 ints and 2
+// shorts an instruction.  Marks of the scan live in the first half of the
+// ints: whoever writes there clears it again.
+void dfa_scratch(const program &g, int *&ints, unsigned short *&shorts);
+
+// The offsets of a pattern anchored at the subject's start, by one path
+// followed through the program, when it is one-pass (see
+// regex/regex_onepass.cpp); -1 when it is not.  flags are the line
+// rules'.
+int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
+             int flags);
 
 // The best match of a program with back-references, by trying every path
 // from each start in turn.  flags are the line rules' (see anchor_holds).

@@ -64,6 +64,9 @@ struct program {
     int tags;           // offset pairs recorded, see tag()
     int last_reference; // highest back-reference, 0 when there is none
     bool may_be_empty;  // whether a match may be empty (no byte needed first)
+    // Whether each step is decided by the byte it reads (see
+    // regex/regex_onepass.cpp): 0 not known yet, 1 yes, 2 no.
+    byte one_pass;
     // For each byte, nonzero when a nonempty match can start with it, and
     // for the terminator too: a scan for a start then stops at either
     // with one test a byte.

@@ -462,12 +462,19 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     if (g.last_reference || regex_every_path)
         return backtrack(g, text, slots, nmatch, pmatch, flags, 0);
     // First, without offsets, whether there is a match, and from where
-    // it can start; the offsets, when wanted, from there.  (Not for an
+    // it can start; the offsets, when wanted, from there.  Not for an
     // anchored pattern whose offsets are wanted: its start is known, and
-    // the thread machine stops as soon as the scan would.)
+    // the thread machine stops as soon as the scan would; and where each
+    // byte decides the way, one path gives them.
     const bool offsets = nmatch && !(g.flags & REG_NOSUB);
     int from = 0;
-    if (!offsets || (g.flags & REG_NEWLINE) || g.code()[1].code != op::line_start) {
+    if (offsets && !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start) {
+        if (regex_dfa_states > 0) {
+            const int r = one_pass(g, text, slots, nmatch, pmatch, flags);
+            if (r >= 0)
+                return r;
+        }
+    } else {
         const int found = dfa_search(g, text, flags, from);
         if (found == 0)
             return REG_NOMATCH;

@@ -3,7 +3,8 @@
 # wanted), the thread machine (every pattern without back-references,
 # from where that scan says a match can start), and the search of every
 # path (patterns with them).  The table of cases and 100,000 generated
-# patterns, each against 4 subjects with and without offsets, are run by
+# patterns and 30,000 that begin with ^ (which the one-pass run takes
+# where it can), each against 4 subjects with and without offsets, are run by
 # each (regex_compare's switches: as built, the thread machine alone, the
 # scan with a cache so small that it gives up and hands over, the search
 # of every path) and must print the same lines.  The same seeds as
@@ -13,7 +14,7 @@ tmp=$BUILD/tmp/regex-engines
 rm -rf "$tmp"; mkdir -p "$tmp"
 "$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/compare" tests/regex/fixtures/regex_compare.c ||
 	{ echo "FAIL tests/regex/regex_engines.sh: build"; exit 1; }
-for run in table "7 50000" "11 50000"; do
+for run in table "7 50000" "11 50000" "13 30000 anchored"; do
 	for how in built threads small-cache every-path; do
 		arg=$how; [ $how = built ] && arg=
 		"$BUILD/bin/tinyrt-run" "$tmp/compare" $run $arg >> "$tmp/$how.out" ||
