@@ -28,6 +28,9 @@ static const struct linear_case cases[] = {
 	{"(.*)(.*)(.*)(.*)(.*)c", 'a', 'c', -2, 0},
 	{"^(([a-z]+)=)*(.*)$", 'a', 0, -2, 0},
 	{"(a|b|ab|ba)*c", 'a', 0, -1, 0},
+	/* anchored, each step decided by its byte: one path */
+	{"^(a+)(b?)$", 'a', 0, -2, 0},
+	{"^(a+)(b?)$", 'a', 'c', -1, 0},
 };
 
 static unsigned long steps(const regex_t *re, const char *s, size_t nmatch, regmatch_t *m, int *r)
