@@ -79,14 +79,17 @@ bool decided_by_bytes(const program &g, int *mark, int *stack)
 void follow(const instruction *code, const unsigned short *parent, int pc, int *o, int slots, int pos,
             int *way)
 {
+    // Back to the start, keeping those that mark, then made from the
+    // first (a new iteration's count clears what the records after it
+    // set).
     int length = 0;
-    for (; pc != root; pc = parent[pc])
-        way[length++] = pc;
-    while (length) {
-        const instruction &t = code[way[--length]];
+    for (; pc != root; pc = parent[pc]) {
+        const instruction &t = code[pc];
         if ((t.code == op::record || t.code == op::count) && t.arg < slots)
-            marked(o, t, slots, pos);
+            way[length++] = pc;
     }
+    while (length)
+        marked(o, code[way[--length]], slots, pos);
 }
 
 } // namespace
@@ -138,8 +141,12 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
                     to = t.x;
                 } else if (t.code == op::jump) {
                     to = t.x;
-                } else if ((t.code == op::line_start || t.code == op::line_end) &&
-                           !anchor_holds(t, text, pos, flags)) {
+                } else if (t.code == op::line_end) {
+                    // (In place: the end of a line is tried at most bytes
+                    // of a pattern ending in .*$.)
+                    if (c ? !(flags & REG_NEWLINE) || c != '\n' : flags & REG_NOTEOL)
+                        break;
+                } else if (t.code == op::line_start && !anchor_holds(t, text, pos, flags)) {
                     break;
                 }
                 parent[to] = static_cast<unsigned short>(pc);
