@@ -280,6 +280,8 @@ static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const 
 
 /* errno values by name, for the reports; the library's texts are not
  * used, since they are under test too. */
+/* C++ has no designated array initializers: there the numbers go bare. */
+#ifndef __cplusplus
 static const char *const h_errno_names[] = {
 	[EPERM] = "EPERM", [ENOENT] = "ENOENT", [ESRCH] = "ESRCH", [EINTR] = "EINTR",
 	[EIO] = "EIO", [ENXIO] = "ENXIO", [E2BIG] = "E2BIG", [ENOEXEC] = "ENOEXEC",
@@ -306,18 +308,21 @@ static const char *const h_errno_names[] = {
 	[EINPROGRESS] = "EINPROGRESS", [ESTALE] = "ESTALE", [EDQUOT] = "EDQUOT",
 	[ENOMEDIUM] = "ENOMEDIUM", [ECANCELED] = "ECANCELED",
 };
+#endif
 
 /* "ENAME (n)", or the bare number for a value without a name here. */
 static HARNESS_UNUSED void h_put_errno(int e)
 {
+#ifndef __cplusplus
 	if (e > 0 && e < (int)(sizeof h_errno_names / sizeof h_errno_names[0]) && h_errno_names[e]) {
 		h_put(h_errno_names[e]);
 		h_put(" (");
 		h_put_dec(e);
 		h_put(")");
-	} else {
-		h_put_dec(e);
+		return;
 	}
+#endif
+	h_put_dec(e);
 }
 
 static HARNESS_UNUSED void h_check_errno(int got, int want, const char *file, int line, const char *name)
