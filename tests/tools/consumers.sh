@@ -72,6 +72,16 @@ powerpc-linux-gnu-readelf -lW "$tmp/cmake/b/prog" 2>/dev/null | grep -q "interpr
 
 grep -q "ZLIB: .*$prefix/lib/tinyrt/lib/libz.a" "$tmp/cmake/log" || fail "CMake found another zlib: $(grep -i zlib "$tmp/cmake/log")"
 
+# C++ through the same toolchain file: the driver compiles it too.
+mkdir -p "$tmp/cxx/b"
+printf '%s\n' 'cmake_minimum_required(VERSION 3.13)' 'project(cxx CXX)' 'add_executable(scope scope.cc)' > "$tmp/cxx/CMakeLists.txt"
+printf '%s\n' '#include <stdio.h>' 'struct Say { const char *w; ~Say() { puts(w); } };' \
+	'int main() { Say a{"second"}; { Say b{"first"}; } return 4; }' > "$tmp/cxx/scope.cc"
+(cd "$tmp/cxx/b" && cmake -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/tinyrt/toolchain.cmake" .. > ../log 2>&1 && make -s >> ../log 2>&1) ||
+	fail "cmake (C++): $(tail -20 "$tmp/cxx/log")"
+out=$("$run" "$tmp/cxx/b/scope"); st=$?
+[ "$st.$out" = "4.$(printf 'first\nsecond')" ] || fail "the CMake-built C++ program ended with $st, printing $out"
+
 # Meson, which finds the programs on PATH: the sanity check runs a program
 # through the exe_wrapper too; zlib through tinyrt-pkg-config.
 (copy meson && PATH=$prefix/bin:$PATH && meson setup --cross-file "$prefix/lib/tinyrt/cross.ini" b > log 2>&1 &&
