@@ -35,21 +35,21 @@ fi
 	sed 's/.*/#include <&>/' > "$tmp/library.h"
 [ -s "$tmp/library.h" ] || fail "no library headers found"
 (cd "$kernel" && find . -name '*.h' | sed 's|^\./||' | sort) > "$tmp/headers"
-one() {
-	local h=$1 n
-	n=$(printf '%s' "$h" | tr / _)
-	printf '#include <%s>\n' "$h" > "$tmp/c/$n.alone.c"
-	{ cat "$tmp/library.h"; printf '#include <%s>\n' "$h"; } > "$tmp/c/$n.library-first.c"
-	{ printf '#include <%s>\n' "$h"; cat "$tmp/library.h"; } > "$tmp/c/$n.kernel-first.c"
-	"$cc" -fsyntax-only "$tmp/c/$n.alone.c" > /dev/null 2>&1 || { echo "$h alone"; return; }
-	for order in library-first kernel-first; do
-		"$cc" -fsyntax-only "$tmp/c/$n.$order.c" > "$tmp/c/$n.$order.err" 2>&1 || echo "$h $order"
-	done
-}
-export -f one 2>/dev/null
-export cc tmp
+cat > "$tmp/one.sh" <<'END'
+# one.sh CC TMP HEADER: "HEADER alone" when it does not compile by itself,
+# else "HEADER ORDER" for each order in which it does not compile.
+cc=$1 tmp=$2 h=$3
+n=$(printf '%s' "$h" | tr / _)
+printf '#include <%s>\n' "$h" > "$tmp/c/$n.alone.c"
+{ cat "$tmp/library.h"; printf '#include <%s>\n' "$h"; } > "$tmp/c/$n.library-first.c"
+{ printf '#include <%s>\n' "$h"; cat "$tmp/library.h"; } > "$tmp/c/$n.kernel-first.c"
+"$cc" -fsyntax-only "$tmp/c/$n.alone.c" > /dev/null 2>&1 || { echo "$h alone"; exit 0; }
+for order in library-first kernel-first; do
+	"$cc" -fsyntax-only "$tmp/c/$n.$order.c" > "$tmp/c/$n.$order.err" 2>&1 || echo "$h $order"
+done
+END
 jobs=$(nproc 2>/dev/null || echo 2)
-xargs -P "$jobs" -I{} bash -c 'one "$1"' _ {} < "$tmp/headers" > "$tmp/results"
+xargs -P "$jobs" -n 1 sh "$tmp/one.sh" "$cc" "$tmp" < "$tmp/headers" > "$tmp/results"
 [ "$(wc -l < "$tmp/headers")" -gt 500 ] || fail "only $(wc -l < "$tmp/headers") kernel headers"
 grep -v ' alone$' "$tmp/results" | sort > "$tmp/failed"
 while read -r h order; do
