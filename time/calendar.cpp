@@ -10,6 +10,12 @@
 
 namespace calendar {
 
+const char *const day_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
+const char *const month_names[12] = {"January", "February", "March",     "April",
+                                     "May",     "June",     "July",      "August",
+                                     "September", "October", "November", "December"};
+
 namespace {
 
 constexpr int day = 86400;

@@ -9,11 +9,8 @@
 
 namespace {
 
-constexpr const char *day_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-constexpr const char *month_names[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+using calendar::day_names;
+using calendar::month_names;
 
 // The formats a composite conversion stands for, by its letter.
 constexpr struct {
