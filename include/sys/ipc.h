@@ -38,7 +38,8 @@ struct ipc_perm {
     mode_t mode;
     unsigned int __seq;
     unsigned int __pad1;
-    unsigned long __unused[4];
+    __extension__ unsigned long long __unused1;
+    __extension__ unsigned long long __unused2;
 };
 #define __ipc_perm_key __key
 #define __ipc_perm_seq __seq

@@ -78,7 +78,8 @@ static const char *const vm_only[] = {
 	"mount", "umount2", "pivot_root", "sync", "swapon", "swapoff",
 	"settimeofday", "sethostname", "setdomainname", "init_module", "delete_module",
 	"kernel_reboot", "klogctl", "kill", "setpriority", "sched_setscheduler",
-	"kernel_prlimit64",
+	"kernel_prlimit64", "acct", "clock_settime", "adjtimex", "sched_setparam",
+	"sched_setaffinity",
 };
 
 static int is_vm_only(const struct entry *e)
@@ -132,7 +133,7 @@ int main(void)
 
 	int numbers_right = 1, vm = in_system_vm();
 
-	CHECK_EQ(n, 150);
+	CHECK_EQ(n, 190);
 	for (i = 0; i < n; i++) {
 		CHECK_EQ(numbers[i][0], numbers[i][1]);
 		numbers_right &= numbers[i][0] == numbers[i][1];
