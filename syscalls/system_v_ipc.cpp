@@ -1,49 +1,60 @@
 // System V IPC beside the direct entry points: semctl's optional fourth
-// argument, semop over the one operation call the kernel has here (with
-// a 64-bit time-out record), and ftok.
+// argument, semop and semtimedop through the IPC multiplexer (the direct
+// call this kernel has for them takes a 64-bit time record; the
+// multiplexer's takes this library's own), and ftok.
 #include <stdarg.h>
 #include <sys/sem.h>
 #include <sys/stat.h>
 
 namespace {
 
-struct kernel_timespec64 {
-    long long seconds;
-    long long nanoseconds;
-};
+// The multiplexer's operation numbers.
+constexpr unsigned int ipc_semop = 1, ipc_semtimedop = 4;
 
 } // namespace
 
 extern "C" {
 
 int kernel_semctl(int id, int number, int command, unsigned long argument);
-int kernel_semtimedop_time64(int id, struct sembuf *operations, size_t count,
-                             const kernel_timespec64 *timeout);
+int kernel_ipc(unsigned int call, int first, unsigned long second, unsigned long third, void *pointer,
+               const void *fifth);
 
-// The fourth argument is a union of an int and pointers, all one word
-// here: passed on as that word whatever the command.
+// The fourth argument is a union, which this machine passes by its
+// address; the word inside it goes to the kernel.  Only the commands
+// that take it read it: with the others the caller passes nothing.
 int semctl(int id, int number, int command, ...)
 {
-    va_list args;
-    va_start(args, command);
-    unsigned long argument = va_arg(args, unsigned long);
-    va_end(args);
-    return kernel_semctl(id, number, command, argument);
+    union word {
+        int value;
+        void *pointer;
+    };
+    word argument{};
+    switch (command & 0xff) {
+    case SETVAL:
+    case GETALL:
+    case SETALL:
+    case IPC_STAT:
+    case IPC_SET:
+    case IPC_INFO:
+    case SEM_INFO:
+    case SEM_STAT:
+    case SEM_STAT_ANY:
+        va_list args;
+        va_start(args, command);
+        argument = va_arg(args, word);
+        va_end(args);
+    }
+    return kernel_semctl(id, number, command, (unsigned long)argument.pointer);
 }
 
 int semtimedop(int id, struct sembuf *operations, size_t count, const struct timespec *timeout)
 {
-    kernel_timespec64 wide;
-    if (timeout) {
-        wide.seconds = timeout->tv_sec;
-        wide.nanoseconds = timeout->tv_nsec;
-    }
-    return kernel_semtimedop_time64(id, operations, count, timeout ? &wide : nullptr);
+    return kernel_ipc(ipc_semtimedop, id, count, 0, operations, timeout);
 }
 
 int semop(int id, struct sembuf *operations, size_t count)
 {
-    return kernel_semtimedop_time64(id, operations, count, nullptr);
+    return kernel_ipc(ipc_semop, id, count, 0, operations, nullptr);
 }
 
 key_t ftok(const char *path, int id)

@@ -2,8 +2,9 @@
 #ifndef __TINYRT_SYS_MSG_H
 #define __TINYRT_SYS_MSG_H
 
-#define __TINYRT_NEED_ssize_t
 #include <sys/ipc.h>
+#define __TINYRT_NEED_ssize_t
+#include <tinyrt/types.h>
 
 typedef unsigned long msgqnum_t;
 typedef unsigned long msglen_t;

@@ -2,8 +2,9 @@
 #ifndef __TINYRT_SYS_SEM_H
 #define __TINYRT_SYS_SEM_H
 
-#define __TINYRT_NEED_struct_timespec
 #include <sys/ipc.h>
+#define __TINYRT_NEED_struct_timespec
+#include <tinyrt/types.h>
 
 #define SEM_UNDO 0x1000
 
