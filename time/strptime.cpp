@@ -102,7 +102,7 @@ void store(field to, int v, struct tm *tm, reading &r)
         r.two_digit_year = r.date_read = true;
         break;
     case century: r.century = v; r.date_read = true; break;
-    case yday: tm->tm_yday = v - 1; r.have_yday = r.date_read = true; break;
+    case yday: tm->tm_yday = v - 1; r.have_yday = true; break;
     case wday: tm->tm_wday = v; r.have_wday = true; break;
     case wday1: tm->tm_wday = v % 7; r.have_wday = true; break;
     case ignored: break;
@@ -129,31 +129,26 @@ const char *offset(const char *s, struct tm *tm)
     if (n != 2 && n != 4)
         return nullptr;
     int hours = digits[0] * 10 + digits[1], minutes = n == 4 ? digits[2] * 10 + digits[3] : 0;
-    if (hours > 24 || minutes > 59)
+    if (minutes > 59)
         return nullptr;
     long seconds = hours * 3600L + minutes * 60L;
     tm->tm_gmtoff = west ? -seconds : seconds;
     return s;
 }
 
-// %s: seconds since 1970, converted to local time.
+// %s: seconds since 1970, digits only, converted to local time; a count
+// that time_t cannot hold does not match.
 const char *epoch_seconds(const char *s, struct tm *tm)
 {
     s = skip_space(s);
-    bool negative = *s == '-';
-    if (negative)
-        s++;
     if (!isdigit((unsigned char)*s))
         return nullptr;
-    long long v = 0;
+    unsigned long v = 0;
     while (isdigit((unsigned char)*s)) {
-        v = v * 10 + (*s++ - '0');
-        if (v > 0x80000000LL)
+        v = v * 10 + (unsigned long)(*s++ - '0');
+        if (v > 0x7fffffffUL)
             return nullptr;
     }
-    v = negative ? -v : v;
-    if (v > 0x7fffffffLL)
-        return nullptr;
     time_t t = (time_t)v;
     localtime_r(&t, tm);
     return s;
