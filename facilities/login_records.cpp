@@ -1,7 +1,7 @@
 // Login records: the utmp file read and written one 384-byte record at
 // a time through a descriptor.  The record last read stays in a static
-// record, and the searches look at it first, so that a search repeated
-// without a read in between finds the same record again.
+// record; pututxline looks at it first, so that a record found with
+// getutxid is written over in place.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -66,8 +66,6 @@ bool matches_line(const struct utmpx &entry, const struct utmpx &wanted)
 
 struct utmpx *search(const struct utmpx *wanted, bool (*matches)(const struct utmpx &, const struct utmpx &))
 {
-    if (have_record && matches(login_record, *wanted))
-        return &login_record;
     while (read_record())
         if (matches(login_record, *wanted))
             return &login_record;
@@ -112,7 +110,7 @@ struct utmpx *pututxline(const struct utmpx *ut)
     if (open_records() < 0)
         return nullptr;
     off_t at = -1;
-    if (search(&copy, matches_id))
+    if ((have_record && matches_id(login_record, copy)) || search(&copy, matches_id))
         at = lseek(records_fd, -(off_t)sizeof copy, SEEK_CUR);
     else
         at = lseek(records_fd, 0, SEEK_END);

@@ -24,14 +24,17 @@ void endutxent(void);
 /* The next record, in a static record that the next call overwrites;
    null at the end or on an error. */
 struct utmpx *getutxent(void);
-/* The next record, from the one last read on, that matches: of the same
+/* The next record that matches, after the one last read: of the same
    type for RUN_LVL, BOOT_TIME, NEW_TIME and OLD_TIME, of the same ut_id
-   for INIT_PROCESS, LOGIN_PROCESS, USER_PROCESS and DEAD_PROCESS. */
+   for INIT_PROCESS, LOGIN_PROCESS, USER_PROCESS and DEAD_PROCESS; EINVAL
+   for another type. */
 struct utmpx *getutxid(const struct utmpx *ut);
 /* The next LOGIN_PROCESS or USER_PROCESS record of the same ut_line. */
 struct utmpx *getutxline(const struct utmpx *ut);
-/* Writes ut over the record getutxid finds from the one last read on,
-   or at the end; returns a copy, or null with errno. */
+/* Writes ut over the record last read if getutxid would take it (as
+   after a getutxid), else over the next one it finds, else at the end;
+   returns a copy in the static record, or null with errno.  The file
+   must exist. */
 struct utmpx *pututxline(const struct utmpx *ut);
 /* The file the calls above use from now on (they close the old one);
    -1 with ENOMEM when the name cannot be kept. */
