@@ -202,6 +202,45 @@ static void files(void)
 	unlink(path);
 }
 
+static void child_exits(void) { _exit(0); }
+
+/* Calls that change the machine: process accounting into a file, and a
+ * real-time policy set and taken back, on the system-test kernel only. */
+static void machine_settings(void)
+{
+	struct sched_param p = {10}, got;
+	char path[64];
+	struct stat st;
+	int status;
+
+	test_path(path, "accounting");
+	close(open(path, O_WRONLY | O_CREAT, 0600));
+	if (acct(path) != 0) {
+		CHECK_ERRNO(ENOSYS);
+		test_note("no process accounting in the system-test kernel");
+	} else {
+		status = run_child(child_exits);
+		CHECK(EXITED_WITH(status, 0));
+		CHECK_EQ(acct(0), 0);
+		CHECK_EQ(stat(path, &st), 0);
+		CHECK(st.st_size > 0);
+	}
+	unlink(path);
+	CHECK_FAILS(acct("/nonexistent-tinyrt/file"), ENOENT);
+
+	CHECK_EQ(sched_setscheduler(0, SCHED_FIFO, &p), 0);
+	CHECK_EQ(sched_getscheduler(0), SCHED_FIFO);
+	p.sched_priority = 20;
+	CHECK_EQ(sched_setparam(0, &p), 0);
+	CHECK_EQ(sched_getparam(0, &got), 0);
+	CHECK_EQ(got.sched_priority, 20);
+	p.sched_priority = 100;
+	CHECK_FAILS(sched_setparam(0, &p), EINVAL);
+	p.sched_priority = 0;
+	CHECK_EQ(sched_setscheduler(0, SCHED_OTHER, &p), 0);
+	CHECK_EQ(sched_getscheduler(0), SCHED_OTHER);
+}
+
 int main(void)
 {
 	int status;
@@ -213,5 +252,7 @@ int main(void)
 	scheduling();
 	small_queries();
 	files();
+	if (in_system_vm())
+		machine_settings();
 	return test_end();
 }
