@@ -171,7 +171,7 @@ static void files(void)
 	/* extended attributes, where the file system keeps user ones */
 	if (setxattr(file, "user.tinyrt", "one", 3, XATTR_CREATE) != 0) {
 		CHECK(errno == ENOTSUP || errno == EOPNOTSUPP || errno == EPERM);
-		test_note("no user extended attributes on the test folder's file system");
+		test_left_out("no user extended attributes on the test folder's file system");
 	} else {
 		CHECK_FAILS(setxattr(file, "user.tinyrt", "two", 3, XATTR_CREATE), EEXIST);
 		CHECK_FAILS(setxattr(file, "user.other", "two", 3, XATTR_REPLACE), ENODATA);
@@ -217,7 +217,7 @@ static void machine_settings(void)
 	close(open(path, O_WRONLY | O_CREAT, 0600));
 	if (acct(path) != 0) {
 		CHECK_ERRNO(ENOSYS);
-		test_note("no process accounting in the system-test kernel");
+		test_left_out("no process accounting in the system-test kernel");
 	} else {
 		status = run_child(child_exits);
 		CHECK(EXITED_WITH(status, 0));
