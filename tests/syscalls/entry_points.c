@@ -155,7 +155,12 @@ int main(void)
 			e->fn((long)"/nonexistent/tinyrt", (long)none, (long)none, 0, 0, 0);
 		} else {
 			errno = 0;
-			e->fn(-1, -1, -1, -1, -1, -1);
+			/* The IPC multiplexer answers ENOSYS for an operation it
+			 * does not know: it gets a known one (semop) on no set. */
+			if (named(e, "kernel_ipc"))
+				e->fn(1, -1, 0, 0, 0, 0);
+			else
+				e->fn(-1, -1, -1, -1, -1, -1);
 			/* The system-test kernel's configuration is the project's
 			 * own: every call the library enters must be in it. */
 			if (vm && errno == ENOSYS)
