@@ -15,6 +15,10 @@ namespace calendar {
 TINYRT_HIDDEN extern const char *const day_names[7];
 TINYRT_HIDDEN extern const char *const month_names[12];
 
+// The format a composite conversion of strftime and strptime (%c, %D,
+// %F, %r, %R, %T, %x, %X) stands for, or null for another letter.
+TINYRT_HIDDEN const char *composite_format(char letter);
+
 // Fills every field of *tm for t seconds since 1970 in a zone offset
 // seconds east of UTC (less than a day either way).
 void to_fields(time_t t, long offset, const char *zone, struct tm *tm);

@@ -12,15 +12,6 @@ namespace {
 using calendar::day_names;
 using calendar::month_names;
 
-// The formats a composite conversion stands for, by its letter.
-constexpr struct {
-    char letter;
-    const char *format;
-} composites[] = {
-    {'c', "%a %b %e %H:%M:%S %Y"}, {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}, {'r', "%I:%M:%S %p"},
-    {'R', "%H:%M"}, {'T', "%H:%M:%S"}, {'x', "%m/%d/%y"}, {'X', "%H:%M:%S"},
-};
-
 // The place being written and its end; full once a byte did not fit.
 struct output {
     char *at;
@@ -210,19 +201,14 @@ void format(output &out, const char *f, const struct tm *tm)
         case '%':
             out.put('%');
             break;
-        default: {
-            bool known = false;
-            for (const auto &composite : composites)
-                if (composite.letter == c) {
-                    format(out, composite.format, tm);
-                    known = true;
-                }
-            // An unknown conversion is written as it stands.
-            if (!known) {
+        default:
+            if (const char *composite = calendar::composite_format(c)) {
+                format(out, composite, tm);
+            } else {
+                // An unknown conversion is written as it stands.
                 out.put('%');
                 out.put(c);
             }
-        }
         }
     }
 }

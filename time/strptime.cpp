@@ -23,15 +23,6 @@ struct reading {
     bool twelve_hour, pm;
 };
 
-// The formats a composite conversion stands for, by its letter.
-constexpr struct {
-    char letter;
-    const char *format;
-} composites[] = {
-    {'c', "%a %b %e %H:%M:%S %Y"}, {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}, {'r', "%I:%M:%S %p"},
-    {'R', "%H:%M"}, {'T', "%H:%M:%S"}, {'x', "%m/%d/%y"}, {'X', "%H:%M:%S"},
-};
-
 // The numeric conversions: where the value goes, its range and its most
 // digits.  A digit is taken only while the value read so far, times ten,
 // stays within the range.
@@ -213,23 +204,18 @@ const char *parse(const char *s, const char *f, struct tm *tm, reading &r)
             s = epoch_seconds(s, tm);
             continue;
         }
-        bool known = false;
-        for (const auto &n : numerics)
-            if (n.letter == c) {
-                s = number(s, n.low, n.high, n.digits, &v);
-                if (s)
-                    store(n.to, v, tm, r);
-                known = true;
-                break;
-            }
-        for (const auto &composite : composites)
-            if (composite.letter == c) {
-                s = parse(s, composite.format, tm, r);
-                known = true;
-                break;
-            }
-        if (!known)
-            return nullptr;
+        if (const char *composite = calendar::composite_format(c)) {
+            s = parse(s, composite, tm, r);
+            continue;
+        }
+        const auto *n = numerics;
+        while (n < numerics + sizeof numerics / sizeof *numerics && n->letter != c)
+            n++;
+        if (n == numerics + sizeof numerics / sizeof *numerics)
+            return nullptr; // not a conversion
+        s = number(s, n->low, n->high, n->digits, &v);
+        if (s)
+            store(n->to, v, tm, r);
     }
     return s;
 }
