@@ -56,7 +56,7 @@ unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
 
 /* Program execution: the exec family returns only on failure, with -1.
-   The p forms search PATH (default "/bin:/usr/bin:.") when the file name
+   The p forms search PATH (default "/bin:/usr/bin") when the file name
    holds no '/'; the l forms take the arguments as a list that ends with a
    null pointer, followed by the environment for the e forms. */
 int execv(const char *path, char *const argv[]);
