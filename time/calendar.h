@@ -10,7 +10,7 @@
 namespace calendar {
 
 // Fills every field of *tm for t seconds since 1970 in a zone offset
-// seconds east of UTC (less than a day either way).
+// seconds east of UTC (less than 25 hours either way).
 void to_fields(time_t t, long offset, const char *zone, struct tm *tm);
 
 // The seconds since 1970 that the fields name, read as UTC; the fields may
