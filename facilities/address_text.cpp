@@ -1,5 +1,5 @@
-// Internet addresses and their text: dotted decimal through the scanning
-// and formatting engines, IPv6 through a parser of its own.
+// Internet addresses and their text: dotted decimal and IPv6 through
+// parsers of their own, printed through the formatting engine.
 #include <arpa/inet.h>
 #include <errno.h>
 #include <stdio.h>
@@ -14,6 +14,30 @@ using byte = unsigned char;
 constexpr int ipv6_groups = 8;
 
 bool is_xdigit(byte c) { return char_class(c) & class_xdigit; }
+bool is_digit(byte c) { return char_class(c) & class_digit; }
+
+// Four decimal parts of 0 to 255 split by dots, into b; where the text
+// goes on after the fourth part, or null.  A part that grows past 255 is
+// refused at once, so none wraps into range; there is no sign.  canonical
+// also refuses a part with a leading 0 (01), which other readers take as
+// octal.
+const byte *dotted_quad(const byte *t, byte b[4], bool canonical)
+{
+    for (int i = 0; i < 4; i++) {
+        if (i > 0 && *t++ != '.')
+            return nullptr;
+        if (!is_digit(*t) || (canonical && t[0] == '0' && is_digit(t[1])))
+            return nullptr;
+        unsigned value = 0;
+        do {
+            value = value * 10 + (*t++ - '0');
+            if (value > 255)
+                return nullptr;
+        } while (is_digit(*t));
+        b[i] = static_cast<byte>(value);
+    }
+    return t;
+}
 
 unsigned xdigit_value(byte c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -78,20 +102,14 @@ char *inet_ntoa(struct in_addr address)
     return ntoa_buffer;
 }
 
-// Each part is read whole, so that one above 255 (or with a minus sign,
-// which the scanner applies by wrapping) is refused rather than cut to
-// its low byte: "1.2.3.256" is no address, and surely not 1.2.3.0.
+// Text may go on after white space ("10.0.0.1 host"), never straight
+// after the address ("1.2.3.4:80").
 int inet_aton(const char *text, struct in_addr *address)
 {
-    unsigned part[4];
-    if (sscanf(text, "%u.%u.%u.%u", &part[0], &part[1], &part[2], &part[3]) != 4)
-        return 0;
     byte b[4];
-    for (int i = 0; i < 4; i++) {
-        if (part[i] > 255)
-            return 0;
-        b[i] = static_cast<byte>(part[i]);
-    }
+    const byte *end = dotted_quad(reinterpret_cast<const byte *>(text), b, false);
+    if (end == nullptr || (*end && !(char_class(*end) & class_space)))
+        return 0;
     memcpy(&address->s_addr, b, sizeof b);
     return 1;
 }
@@ -126,8 +144,14 @@ const char *inet_ntop(int family, const void *address, char *buffer, socklen_t s
 
 int inet_pton(int family, const char *text, void *address)
 {
-    if (family == AF_INET)
-        return inet_aton(text, static_cast<struct in_addr *>(address));
+    if (family == AF_INET) {
+        byte b[4];
+        const byte *end = dotted_quad(reinterpret_cast<const byte *>(text), b, true);
+        if (end == nullptr || *end)
+            return 0;
+        memcpy(address, b, sizeof b);
+        return 1;
+    }
     if (family == AF_INET6)
         return ipv6_from_text(reinterpret_cast<const byte *>(text), address);
     errno = EAFNOSUPPORT;
