@@ -1,7 +1,7 @@
-// The process services' interface inside the library: the environment's
-// core routine and the cells that the environment, option parsing and
-// the pseudo-random generator keep.  They have C linkage, so that they
-// keep fixed, plain names in the image that white-box tests can declare.
+// The process services' interface inside the library: the cells that
+// the environment, option parsing and the pseudo-random generator keep.
+// They have C linkage, so that they keep fixed, plain names in the image
+// that white-box tests can declare.
 #ifndef TINYRT_PROCESS_INTERNAL_H
 #define TINYRT_PROCESS_INTERNAL_H
 
@@ -10,12 +10,6 @@
 #include "startup/hidden.h"
 
 extern "C" {
-
-// Installs string, a heap copy of NAME=value that it takes over: replaces
-// the first entry whose first match_length bytes are string's (when
-// overwrite is not 0) or appends it.  0, or -1 when no memory was left;
-// the string is freed when it is not installed.
-TINYRT_HIDDEN int env_install(char *string, size_t match_length, int overwrite);
 
 // The vector the library allocated for the environment, its capacity in
 // pointer slots, and the empty vector clearenv leaves.
