@@ -17,14 +17,11 @@ extern char **env_heap_vector;
 extern unsigned env_heap_slots;
 TINYRT_HIDDEN extern char *env_empty_vector[1];
 
-// Where getopt and getopt_long are inside the current element, and the
-// vector and option string of their last restart; one set each.
-TINYRT_HIDDEN extern char *getopt_scan_pos;
-TINYRT_HIDDEN extern char *const *getopt_saved_argv;
-TINYRT_HIDDEN extern const char *getopt_saved_optstring;
-TINYRT_HIDDEN extern char *getopt_long_scan_pos;
-TINYRT_HIDDEN extern char *const *getopt_long_saved_argv;
-TINYRT_HIDDEN extern const char *getopt_long_saved_optstring;
+// The option parsers' place inside a group of letters: the next letter,
+// or null, and the vector and index of the element it is in.
+TINYRT_HIDDEN extern char *getopt_place;
+TINYRT_HIDDEN extern char *const *getopt_place_argv;
+TINYRT_HIDDEN extern int getopt_place_index;
 
 // The generator's 48-bit state, least significant 16 bits first, and the
 // copy seed48 returns.
