@@ -16,27 +16,34 @@ constexpr int ipv6_groups = 8;
 bool is_xdigit(byte c) { return char_class(c) & class_xdigit; }
 bool is_digit(byte c) { return char_class(c) & class_digit; }
 
-// Four decimal parts of 0 to 255 split by dots, into b; where the text
-// goes on after the fourth part, or null.  A part that grows past 255 is
+// Four decimal parts of 0 to 255 split by dots, stored at address when
+// the text is one; 1, or 0 when it is not.  A part that grows past 255 is
 // refused at once, so none wraps into range; there is no sign.  canonical
-// also refuses a part with a leading 0 (01), which other readers take as
-// octal.
-const byte *dotted_quad(const byte *t, byte b[4], bool canonical)
+// refuses a part with a leading 0 (01, which other readers take as octal)
+// and anything after the fourth part; otherwise text may follow after
+// white space.
+int dotted_quad(const byte *t, void *address, bool canonical)
 {
+    unsigned long parts = 0;
     for (int i = 0; i < 4; i++) {
         if (i > 0 && *t++ != '.')
-            return nullptr;
+            return 0;
         if (!is_digit(*t) || (canonical && t[0] == '0' && is_digit(t[1])))
-            return nullptr;
+            return 0;
         unsigned value = 0;
         do {
             value = value * 10 + (*t++ - '0');
             if (value > 255)
-                return nullptr;
+                return 0;
         } while (is_digit(*t));
-        b[i] = static_cast<byte>(value);
+        parts = parts << 8 | value;
     }
-    return t;
+    if (*t && (canonical || !(char_class(*t) & class_space)))
+        return 0;
+    byte *out = static_cast<byte *>(address);
+    for (int i = 3; i >= 0; i--, parts >>= 8)
+        out[i] = static_cast<byte>(parts);
+    return 1;
 }
 
 unsigned xdigit_value(byte c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -106,12 +113,7 @@ char *inet_ntoa(struct in_addr address)
 // after the address ("1.2.3.4:80").
 int inet_aton(const char *text, struct in_addr *address)
 {
-    byte b[4];
-    const byte *end = dotted_quad(reinterpret_cast<const byte *>(text), b, false);
-    if (end == nullptr || (*end && !(char_class(*end) & class_space)))
-        return 0;
-    memcpy(&address->s_addr, b, sizeof b);
-    return 1;
+    return dotted_quad(reinterpret_cast<const byte *>(text), &address->s_addr, false);
 }
 
 in_addr_t inet_addr(const char *text)
@@ -144,14 +146,8 @@ const char *inet_ntop(int family, const void *address, char *buffer, socklen_t s
 
 int inet_pton(int family, const char *text, void *address)
 {
-    if (family == AF_INET) {
-        byte b[4];
-        const byte *end = dotted_quad(reinterpret_cast<const byte *>(text), b, true);
-        if (end == nullptr || *end)
-            return 0;
-        memcpy(address, b, sizeof b);
-        return 1;
-    }
+    if (family == AF_INET)
+        return dotted_quad(reinterpret_cast<const byte *>(text), address, true);
     if (family == AF_INET6)
         return ipv6_from_text(reinterpret_cast<const byte *>(text), address);
     errno = EAFNOSUPPORT;
