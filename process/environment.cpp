@@ -118,7 +118,7 @@ unsigned made_slots, made_count;
 // FNV-1a, piece by piece: the hash of a text is the same whether it is
 // taken whole or in parts.
 constexpr unsigned fnv_basis = 2166136261u;
-unsigned hash_more(unsigned h, const char *s, size_t n)
+[[gnu::noinline]] unsigned hash_more(unsigned h, const char *s, size_t n)
 {
     while (n--)
         h = (h ^ static_cast<unsigned char>(*s++)) * 16777619u;
