@@ -1,5 +1,6 @@
 // Opening a stream: the mode string becomes open flags, and the handle is
 // the descriptor plus one, so a failed open is the null handle.
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 
@@ -12,8 +13,8 @@ namespace {
 // whatever a stream on the same descriptor number left.
 FILE *handle_of(int fd)
 {
-    if (fd >= 0)
-        stream_forget(fd);
+    if (fd < 0 || !stream_start(fd))
+        return nullptr;
     return (FILE *)(unsigned long)(fd + 1);
 }
 } // namespace
@@ -54,21 +55,29 @@ FILE *fopen(const char *path, const char *mode)
         flags = (flags & ~O_ACCMODE) | O_RDWR;
     if (exclusive && (flags & O_CREAT))
         flags |= O_EXCL;
-    return handle_of(open(path, flags | extra, 0666));
+    int fd = open(path, flags | extra, 0666);
+    // An appending stream starts at the end, where its writes go.
+    if (fd >= 0 && (flags & O_APPEND) && !update)
+        lseek(fd, 0, SEEK_END);
+    FILE *stream = handle_of(fd);
+    if (!stream && fd >= 0) {
+        close(fd);
+        errno = ENOMEM;
+    }
+    return stream;
 }
 
-// A stream over a descriptor the caller already has.  Only "a" asks for
-// something of the descriptor: that every write goes to the end, as it
-// would after fopen; its other status flags stay as they are.
+// A stream over a descriptor the caller already has, which must be open
+// (EBADF otherwise).  Only "a" asks for something of the descriptor: that
+// every write goes to the end, as it would after fopen; its other status
+// flags stay as they are.
 FILE *fdopen(int fd, const char *mode)
 {
-    if (*mode == 'a') {
-        int status = fcntl(fd, F_GETFL);
-        if (status < 0)
-            return nullptr;
-        if (!(status & O_APPEND) && fcntl(fd, F_SETFL, status | O_APPEND) < 0)
-            return nullptr;
-    }
+    int status = fcntl(fd, F_GETFL);
+    if (status < 0)
+        return nullptr;
+    if (*mode == 'a' && !(status & O_APPEND) && fcntl(fd, F_SETFL, status | O_APPEND) < 0)
+        return nullptr;
     return handle_of(fd);
 }
 

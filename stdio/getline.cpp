@@ -17,7 +17,7 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream)
 {
     if (!line || !size) {
         errno = EINVAL;
-        stream_note(fileno(stream), stream_error);
+        stream_note(stream, stream_error);
         return -1;
     }
     if (!*line)
@@ -30,7 +30,7 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream)
             char *bigger = (char *)realloc(*line, grown);
             if (!bigger) {
                 errno = ENOMEM;
-                stream_note(fileno(stream), stream_error);
+                stream_note(stream, stream_error);
                 return -1;
             }
             *line = bigger;

@@ -7,6 +7,9 @@ extern "C" {
 
 char *fgets(char *buffer, int size, FILE *stream)
 {
+    // No room even for the terminator: no string can be returned.
+    if (size <= 0)
+        return nullptr;
     char *at = buffer;
     for (; size > 1; size--) {
         int c = fgetc(stream);
@@ -23,9 +26,7 @@ char *fgets(char *buffer, int size, FILE *stream)
         if (c == '\n')
             break;
     }
-    // No room at all (a size of 0, or less) stores nothing.
-    if (size > 0)
-        *at = 0;
+    *at = 0;
     return buffer;
 }
 
