@@ -35,11 +35,12 @@ typedef struct __tinyrt_file FILE;
 /* Mode characters: r, w, a and +, the last of r, w, a deciding; x with w
    or a fails on a file that exists (O_EXCL); e sets O_CLOEXEC. */
 FILE *fopen(const char *path, const char *mode);
-/* The handle of an open descriptor; a mode beginning with a sets
-   O_APPEND on it. */
+/* The handle of an open descriptor (null with EBADF for one that is not
+   open); a mode beginning with a sets O_APPEND on it. */
 FILE *fdopen(int fd, const char *mode);
-/* Move the whole range unless end of file or an error comes first;
-   interrupted calls are retried.  The result is the bytes moved. */
+/* Move the whole range unless end of file or an error comes first.  A
+   signal ends a read (EINTR), and a write before any of it went out; a
+   write under way is continued.  The result is the bytes moved. */
 size_t read_fully(void *buffer, size_t count, FILE *stream);
 size_t write_fully(const void *buffer, size_t count, FILE *stream);
 /* Whole items moved. */
