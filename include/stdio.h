@@ -35,6 +35,10 @@ typedef struct __tinyrt_file FILE;
 /* Mode characters: r, w, a and +, the last of r, w, a deciding; x with w
    or a fails on a file that exists (O_EXCL); e sets O_CLOEXEC. */
 FILE *fopen(const char *path, const char *mode);
+/* The stream's descriptor number gets path, opened under mode (the old
+   file is closed even when that fails); a null path changes only what
+   fdopen would. */
+FILE *freopen(const char *path, const char *mode, FILE *stream);
 /* The handle of an open descriptor (null with EBADF for one that is not
    open); a mode beginning with a sets O_APPEND on it. */
 FILE *fdopen(int fd, const char *mode);
@@ -143,7 +147,7 @@ int vasprintf(char **result, const char *format, __builtin_va_list args)
 int asprintf(char **result, const char *format, ...) __TINYRT_PRINTF(2, 3);
 /* The whole text in one write (continued if the kernel takes part of
    it); the result is its length, or -1 when it was not all written.  A
-   text of more than 32767 bytes is formatted again into a heap block;
+   text of more than 1023 bytes is formatted again into a heap block;
    without one nothing is written and the result is -1 (ENOMEM). */
 int vfprintf(FILE *stream, const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(2, 0);
@@ -151,6 +155,9 @@ int fprintf(FILE *stream, const char *format, ...) __TINYRT_PRINTF(2, 3);
 int vprintf(const char *format, __builtin_va_list args)
     __TINYRT_PRINTF(1, 0);
 int printf(const char *format, ...) __TINYRT_PRINTF(1, 2);
+/* fprintf to the descriptor's stream. */
+int vdprintf(int fd, const char *format, __builtin_va_list args) __TINYRT_PRINTF(2, 0);
+int dprintf(int fd, const char *format, ...) __TINYRT_PRINTF(2, 3);
 /* "prefix: text of errno" and a newline on stderr; a null or empty prefix
    prints the text alone. */
 void perror(const char *prefix);
