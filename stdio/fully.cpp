@@ -12,6 +12,8 @@
 // is ever cut by a signal.
 #include <errno.h>
 #include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "stdio/state.h"
@@ -80,4 +82,79 @@ size_t write_fully(const void *buffer, size_t count, FILE *stream)
     return n;
 }
 
+}
+
+// Lines.  Read a byte at a time, a line takes nothing after its end from
+// the descriptor, at one system call a byte.  A regular file can do
+// better: a block goes straight into the caller's buffer, and the offset
+// moves back to just after the line end, two calls a line that leave the
+// offset where the bytes alone would have (for the next read, a child, a
+// seek).  Anything else (a pipe, a terminal, a socket, a device that hands
+// out one record a read) goes byte by byte.  What the descriptor is gets
+// asked once per stream, at its first line.
+namespace {
+
+bool reads_blocks(struct stream_state *s, int fd)
+{
+    if (!(s->flags & stream_kind_known)) {
+        struct stat status;
+        s->flags |= stream_kind_known;
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+            s->flags |= stream_blocks;
+    }
+    return s->flags & stream_blocks;
+}
+
+// A byte at a time: fgetc's reads.
+__attribute__((noinline)) size_t bytes_of_line(FILE *stream, char *to, size_t room, int delimiter, bool *ended)
+{
+    size_t n = 0;
+    while (n < room) {
+        unsigned char c;
+        if (read_fully(&c, 1, stream) != 1) {
+            *ended = true;
+            break;
+        }
+        to[n++] = (char)c;
+        if (c == (unsigned char)delimiter) {
+            *ended = true;
+            break;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+extern "C" size_t read_line_part(FILE *stream, char *to, size_t room, int delimiter, bool *ended)
+{
+    int fd = fileno(stream);
+    struct stream_state *s = stream_state_of(fd);
+    if (!room)
+        return 0;
+    if (!s || !reads_blocks(s, fd))
+        return bytes_of_line(stream, to, room, delimiter, ended);
+    size_t n = 0;
+    if (__builtin_expect(s->flags & stream_pushed, 0)) {
+        n = read_fully(to, 1, stream);
+        if ((unsigned char)to[0] == (unsigned char)delimiter || n == room) {
+            *ended = (unsigned char)to[0] == (unsigned char)delimiter;
+            return n;
+        }
+    }
+    ssize_t got = read(fd, to + n, room - n);
+    if (got <= 0) {
+        stream_note(stream, got ? stream_error : stream_end);
+        *ended = true;
+        return n;
+    }
+    char *end = (char *)memchr(to + n, delimiter, (size_t)got);
+    if (!end)
+        return n + (size_t)got;
+    *ended = true;
+    size_t taken = (size_t)(end + 1 - to);
+    size_t beyond = n + (size_t)got - taken;
+    if (beyond && lseek(fd, -(off_t)beyond, SEEK_CUR) < 0)
+        stream_note(stream, stream_error);
+    return taken;
 }

@@ -1,6 +1,6 @@
-// Lines of any length into a heap buffer that grows as they need, read a
-// byte at a time like fgets, so that nothing after the delimiter is taken
-// from the descriptor.
+// Lines of any length into a heap buffer that grows as they need, read as
+// fgets reads them (read_line_part), so that nothing after the delimiter
+// is taken from the descriptor.
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,11 +36,9 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream)
             *line = bigger;
             *size = grown;
         }
-        int c = fgetc(stream);
-        if (c == EOF)
-            break;
-        (*line)[n++] = (char)c;
-        if (c == (unsigned char)delimiter)
+        bool ended = false;
+        n += read_line_part(stream, *line + n, *size - n - 1, delimiter, &ended);
+        if (ended)
             break;
     }
     (*line)[n] = 0;

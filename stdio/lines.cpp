@@ -1,7 +1,9 @@
-// Lines and strings.  fgets reads a byte at a time, the price of taking
-// nothing after the newline from the descriptor without a buffer.
+// Lines and strings.  fgets reads as read_line_part does: nothing after
+// the newline leaves the descriptor.
 #include <stdio.h>
 #include <string.h>
+
+#include "stdio/state.h"
 
 extern "C" {
 
@@ -10,23 +12,16 @@ char *fgets(char *buffer, int size, FILE *stream)
     // No room even for the terminator: no string can be returned.
     if (size <= 0)
         return nullptr;
-    char *at = buffer;
-    for (; size > 1; size--) {
-        int c = fgetc(stream);
-        if (c == EOF) {
-            // A last line without its newline is still a line; only
-            // nothing at all before end of file or an error is none, and
-            // then the buffer stays as it was.
-            if (at == buffer)
-                return nullptr;
-            *at = 0;
-            return buffer;
-        }
-        *at++ = (char)c;
-        if (c == '\n')
-            break;
-    }
-    *at = 0;
+    size_t n = 0, room = (size_t)size - 1;
+    bool ended = false;
+    while (n < room && !ended)
+        n += read_line_part(stream, buffer + n, room - n, '\n', &ended);
+    // A last line without its newline is still a line; only nothing at
+    // all before end of file or an error is none, and then the buffer
+    // stays as it was.
+    if (!n && room)
+        return nullptr;
+    buffer[n] = 0;
     return buffer;
 }
 
