@@ -51,8 +51,9 @@ size_t write_fully(const void *buffer, size_t count, FILE *stream);
 size_t fread(void *buffer, size_t size, size_t count, FILE *stream);
 size_t fwrite(const void *buffer, size_t size, size_t count, FILE *stream);
 int fgetc(FILE *stream);
-/* Reads one byte per call, so nothing after the newline leaves the
-   descriptor; null when end of file or an error came before any byte. */
+/* Nothing after the newline leaves the descriptor (a regular file is read
+   a block at a time and the offset moved back); null when end of file or
+   an error came before any byte, or size is below 1. */
 char *fgets(char *buffer, int size, FILE *stream);
 int fputc(int c, FILE *stream);
 /* The bytes written, or EOF when not all of them were. */
@@ -82,8 +83,8 @@ int fseeko(FILE *stream, off_t offset, int whence);
 off_t ftello(FILE *stream);
 void rewind(FILE *stream);
 /* A line up to and including the delimiter (getline: the newline) into
-   *line, grown with realloc as needed (*size is its size), read a byte at
-   a time so that nothing after the delimiter leaves the descriptor.  The
+   *line, grown with realloc as needed (*size is its size), read as fgets
+   reads, so that nothing after the delimiter leaves the descriptor.  The
    bytes read, or -1 at the end of the file with nothing read, or on an
    error (EINVAL for a null line or size, ENOMEM). */
 ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream);
