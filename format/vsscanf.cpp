@@ -1,7 +1,11 @@
 // The input scanning engine: one pass over the format, driven by a
-// seven-state machine.  It reads from a string only, keeps nothing between
-// calls and allocates nothing.  Integers are parsed in place by
-// scan_unsigned_n, whose character budget carries the field width.
+// seven-state machine.  It reads from a string or from a stream, keeps
+// nothing between calls and allocates nothing.  From a string, integers
+// are parsed in place by scan_unsigned_n, whose character budget carries
+// the field width; from a stream, the bytes an integer can use are taken
+// one by one under the same rules.  A stream gives up only the bytes the
+// conversions take: the one byte looked at and not taken goes back with
+// ungetc when the scan ends.
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -29,14 +33,7 @@ enum class failure : unsigned char { none, input, matching };
 // No width given: no limit, the largest character budget there is.
 constexpr size_t no_width = ~static_cast<size_t>(0);
 
-inline bool is_space(unsigned c) { return char_class(c) & class_space; }
-
-const unsigned char *skip_space(const unsigned char *in)
-{
-    while (is_space(*in))
-        in++;
-    return in;
-}
+inline bool is_space(int c) { return c >= 0 && (char_class((unsigned)c) & class_space); }
 
 // One bit per byte value: bit b % 32 of word b / 32.
 struct byte_set {
@@ -52,13 +49,52 @@ struct byte_set {
 };
 
 // The input position, the count of stored conversions (the result) and
-// the arguments, shared by the conversions of one call.
+// the arguments, shared by the conversions of one call.  A stream's input
+// is the byte looked at (ahead: a byte, EOF at the end, or none_ahead)
+// and the count of bytes taken.
+constexpr int none_ahead = -2;
+
 struct scan {
     const unsigned char *in;
     const unsigned char *start;
+    FILE *stream;
+    int ahead;
+    size_t taken;
     int count;
     va_list args;
 };
+
+// The next byte, not taken yet; EOF (-1) at the end of the input (a
+// string's terminator, a stream's end of file or error).
+int peek(scan &k)
+{
+    if (!k.stream)
+        return *k.in ? *k.in : EOF;
+    if (k.ahead == none_ahead)
+        k.ahead = fgetc(k.stream);
+    return k.ahead;
+}
+
+// Takes the byte peek gave.
+void take(scan &k)
+{
+    if (!k.stream) {
+        k.in++;
+        return;
+    }
+    k.ahead = none_ahead;
+    k.taken++;
+}
+
+size_t position(const scan &k) { return k.stream ? k.taken : (size_t)(k.in - k.start); }
+
+bool at_end(scan &k) { return peek(k) == EOF; }
+
+void skip_space(scan &k)
+{
+    while (is_space(peek(k)))
+        take(k);
+}
 
 // One conversion specification: %, then *, the width and the length
 // modifiers.  The rank is -2 (char) to 2 (long long) once clamped.
@@ -92,16 +128,16 @@ void store_integer(void *to, int rank, uintmax_t value)
 // run took anything.
 bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, bool invert)
 {
-    const unsigned char *from = k.in;
+    size_t from = position(k);
     for (; width; width--) {
-        unsigned c = *k.in;
-        if (!c || (set ? set->has(c) == invert : is_space(c)))
+        int c = peek(k);
+        if (c == EOF || (set ? set->has((unsigned)c) == invert : is_space(c)))
             break;
         if (to)
             *to++ = static_cast<unsigned char>(c);
-        k.in++;
+        take(k);
     }
-    if (k.in == from)
+    if (position(k) == from)
         return false;
     if (to) {
         *to = 0;
@@ -115,7 +151,7 @@ bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, boo
 failure match_set(scan &k, unsigned char *to, size_t width, const byte_set &set, bool invert)
 {
     bool took = take_run(k, to, width, &set, invert);
-    if (!*k.in)
+    if (at_end(k))
         return failure::input;
     return took ? failure::none : failure::matching;
 }
@@ -125,29 +161,83 @@ failure copy_bytes(scan &k, const spec &sp)
 {
     unsigned char *to = static_cast<unsigned char *>(destination(k, sp));
     for (size_t w = sp.width == no_width ? 1 : sp.width; w; w--) {
-        if (!*k.in)
+        int c = peek(k);
+        if (c == EOF)
             return failure::input;
         if (to)
-            *to++ = *k.in;
-        k.in++;
+            *to++ = (unsigned char)c;
+        take(k);
     }
     if (to)
         k.count++;
     return failure::none;
 }
 
+// A digit's value, 36 or more for a byte that is none.
+unsigned digit_value(int c)
+{
+    if (unsigned(c - '0') < 10)
+        return unsigned(c - '0');
+    unsigned letter = unsigned((c | 0x20) - 'a');
+    return letter < 26 ? letter + 10 : 36;
+}
+
+// An integer from a stream, as scan_unsigned_n reads one from a string:
+// a sign, a base prefix, then digits, within the width; the value modulo
+// 2^64, negated for a minus.  Whether anything was taken.
+bool stream_integer(scan &k, int base, size_t width, uintmax_t &value)
+{
+    size_t from = k.taken;
+    bool negative = false;
+    int c = peek(k);
+    if (width && (c == '-' || c == '+')) {
+        negative = c == '-';
+        take(k);
+        width--;
+        c = peek(k);
+    }
+    if (width && c == '0' && (base == 0 || base == 16)) {
+        take(k);
+        width--;
+        c = peek(k);
+        if (width && (c | 0x20) == 'x') {
+            take(k);
+            width--;
+            base = 16;
+        } else if (base == 0) {
+            base = 8;
+        }
+    }
+    if (base == 0)
+        base = 10;
+    value = 0;
+    for (unsigned d; width && (d = digit_value(peek(k))) < (unsigned)base; width--) {
+        value = value * (unsigned)base + d;
+        take(k);
+    }
+    if (negative)
+        value = 0 - value;
+    return k.taken != from;
+}
+
 // %d %i %o %u %x %X %p %P.  The parser applies a sign in 64-bit two's
 // complement and checks no range, so "-5" read by %u is 0xfffffffb.
 failure convert_integer(scan &k, const spec &sp, int base, int rank)
 {
-    k.in = skip_space(k.in);
-    if (!*k.in)
+    skip_space(k);
+    if (at_end(k))
         return failure::input;
-    char *end;
-    uintmax_t value = scan_unsigned_n(reinterpret_cast<const char *>(k.in), &end, base, sp.width);
-    if (end == reinterpret_cast<const char *>(k.in))
-        return failure::matching;
-    k.in = reinterpret_cast<const unsigned char *>(end);
+    uintmax_t value;
+    if (k.stream) {
+        if (!stream_integer(k, base, sp.width, value))
+            return failure::matching;
+    } else {
+        char *end;
+        value = scan_unsigned_n(reinterpret_cast<const char *>(k.in), &end, base, sp.width);
+        if (end == reinterpret_cast<const char *>(k.in))
+            return failure::matching;
+        k.in = reinterpret_cast<const unsigned char *>(end);
+    }
     if (void *to = destination(k, sp)) {
         store_integer(to, rank, value);
         k.count++;
@@ -175,7 +265,7 @@ failure convert(scan &k, const spec &sp, unsigned c)
     case 'n':
         // Reads nothing and is not counted: it cannot fail.
         if (void *to = destination(k, sp))
-            store_integer(to, sp.rank, static_cast<uintmax_t>(k.in - k.start));
+            store_integer(to, sp.rank, static_cast<uintmax_t>(position(k)));
         return failure::none;
     case 'c':
         return copy_bytes(k, sp);
@@ -183,12 +273,12 @@ failure convert(scan &k, const spec &sp, unsigned c)
         // No leading white space is skipped; meeting it stores nothing
         // and is no failure.  Reaching the end of the input ends the scan.
         take_run(k, static_cast<unsigned char *>(destination(k, sp)), sp.width, nullptr, false);
-        return *k.in ? failure::none : failure::input;
+        return at_end(k) ? failure::input : failure::none;
     }
     case '%':
-        if (*k.in != '%')
+        if (peek(k) != '%')
             return failure::matching;
-        k.in++;
+        take(k);
         return failure::none;
     default:
         return failure::matching;
@@ -197,12 +287,8 @@ failure convert(scan &k, const spec &sp, unsigned c)
 
 inline bool is_digit(unsigned c) { return c - '0' < 10; }
 
-} // namespace
-
-extern "C" int vsscanf(const char *input, const char *format, va_list args)
+int run(scan &k, const char *format, va_list args)
 {
-    scan k;
-    k.in = k.start = reinterpret_cast<const unsigned char *>(input);
     k.count = 0;
     va_copy(k.args, args);
 
@@ -222,10 +308,10 @@ extern "C" int vsscanf(const char *input, const char *format, va_list args)
             if (c == '%') {
                 sp = {false, no_width, 0};
                 st = state::after_percent;
-            } else if (is_space(c)) {
-                k.in = skip_space(k.in);
-            } else if (*k.in == c) {
-                k.in++;
+            } else if (is_space((int)c)) {
+                skip_space(k);
+            } else if (peek(k) == (int)c) {
+                take(k);
             } else {
                 failed = failure::matching; // the end of the input too
             }
@@ -307,4 +393,30 @@ extern "C" int vsscanf(const char *input, const char *format, va_list args)
     }
     va_end(k.args);
     return failed == failure::input && k.count == 0 ? -1 : k.count;
+}
+
+} // namespace
+
+extern "C" {
+
+int vsscanf(const char *input, const char *format, va_list args)
+{
+    scan k;
+    k.in = k.start = reinterpret_cast<const unsigned char *>(input);
+    k.stream = nullptr;
+    return run(k, format, args);
+}
+
+int vfscanf(FILE *stream, const char *format, va_list args)
+{
+    scan k;
+    k.stream = stream;
+    k.ahead = none_ahead;
+    k.taken = 0;
+    int stored = run(k, format, args);
+    if (k.ahead >= 0)
+        ungetc(k.ahead, stream);
+    return stored;
+}
+
 }

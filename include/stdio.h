@@ -63,8 +63,33 @@ int fputs(const char *s, FILE *stream);
 int puts(const char *s);
 int putchar(int c);
 
+/* A shell (/bin/sh -c command) at the other end of a pipe: mode "r"
+   reads its output, "w" writes its input (an e may follow).  pclose
+   waits for it and returns its status as waitpid gives it. */
+FILE *popen(const char *command, const char *mode);
+int pclose(FILE *stream);
+
+/* Buffering modes: nothing is buffered, so every mode is accepted and
+   none changes anything but timing; setvbuf returns 0. */
+#define _IOFBF 0
+#define _IOLBF 1
+#define _IONBF 2
+int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
+void setbuf(FILE *stream, char *buffer);
+
+/* No stream is locked: these are the functions without _unlocked. */
+int getc_unlocked(FILE *stream);
+int getchar_unlocked(void);
+int putc_unlocked(int c, FILE *stream);
+int putchar_unlocked(int c);
+char *fgets_unlocked(char *buffer, int size, FILE *stream);
+int fputs_unlocked(const char *s, FILE *stream);
+int ferror_unlocked(FILE *stream);
+int feof_unlocked(FILE *stream);
+int fileno_unlocked(FILE *stream);
+
 /* What a stream offers besides, over the descriptor itself.  Nothing is
-   buffered, so there is nothing to flush and setvbuf is not offered. */
+   buffered, so there is nothing to flush. */
 int close(int fd);
 off_t lseek(int fd, off_t offset, int whence);
 
@@ -171,6 +196,14 @@ void perror(const char *prefix);
 int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
 int vsscanf(const char *input, const char *format, __builtin_va_list args)
     __attribute__((__format__(__scanf__, 2, 0)));
+/* The same from a stream, taking only the bytes the conversions take: the
+   byte looked at and not taken is pushed back (ungetc).  -1 also when a
+   read error came before anything was stored. */
+int fscanf(FILE *stream, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
+int vfscanf(FILE *stream, const char *format, __builtin_va_list args)
+    __attribute__((__format__(__scanf__, 2, 0)));
+int scanf(const char *format, ...) __attribute__((__format__(__scanf__, 1, 2)));
+int vscanf(const char *format, __builtin_va_list args) __attribute__((__format__(__scanf__, 1, 0)));
 
 /* Files. */
 /* unlink, or rmdir when the path is a directory. */

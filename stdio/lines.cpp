@@ -40,4 +40,8 @@ int puts(const char *s)
     return 1;
 }
 
+// No stream is locked: the _unlocked names are the same functions.
+char *fgets_unlocked(char *buffer, int size, FILE *stream) __attribute__((alias("fgets")));
+int fputs_unlocked(const char *s, FILE *stream) __attribute__((alias("fputs")));
+
 }

@@ -141,6 +141,10 @@ void rewind(FILE *stream)
     clearerr(stream);
 }
 
+// No stream is locked: the _unlocked names are the same functions.
+int ferror_unlocked(FILE *stream) __attribute__((alias("ferror")));
+int feof_unlocked(FILE *stream) __attribute__((alias("feof")));
+
 // The large-file names: the same functions.
 int fseeko64(FILE *stream, off_t offset, int whence) __attribute__((alias("fseeko")));
 off_t ftello64(FILE *stream) __attribute__((alias("ftello")));
