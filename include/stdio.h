@@ -77,16 +77,23 @@ int pclose(FILE *stream);
 int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
 void setbuf(FILE *stream, char *buffer);
 
-/* No stream is locked: these are the functions without _unlocked. */
+/* No stream is locked: these are the functions without _unlocked (the
+   compiler itself makes fwrite_unlocked of fputs_unlocked). */
 int getc_unlocked(FILE *stream);
 int getchar_unlocked(void);
 int putc_unlocked(int c, FILE *stream);
 int putchar_unlocked(int c);
+int fgetc_unlocked(FILE *stream);
+int fputc_unlocked(int c, FILE *stream);
 char *fgets_unlocked(char *buffer, int size, FILE *stream);
 int fputs_unlocked(const char *s, FILE *stream);
+size_t fread_unlocked(void *buffer, size_t size, size_t count, FILE *stream);
+size_t fwrite_unlocked(const void *buffer, size_t size, size_t count, FILE *stream);
 int ferror_unlocked(FILE *stream);
 int feof_unlocked(FILE *stream);
+void clearerr_unlocked(FILE *stream);
 int fileno_unlocked(FILE *stream);
+int fflush_unlocked(FILE *stream);
 
 /* What a stream offers besides, over the descriptor itself.  Nothing is
    buffered, so there is nothing to flush. */

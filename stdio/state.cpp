@@ -144,6 +144,7 @@ void rewind(FILE *stream)
 // No stream is locked: the _unlocked names are the same functions.
 int ferror_unlocked(FILE *stream) __attribute__((alias("ferror")));
 int feof_unlocked(FILE *stream) __attribute__((alias("feof")));
+void clearerr_unlocked(FILE *stream) __attribute__((alias("clearerr")));
 
 // The large-file names: the same functions.
 int fseeko64(FILE *stream, off_t offset, int whence) __attribute__((alias("fseeko")));
