@@ -223,7 +223,7 @@ static void byte_at_a_time(void)
 
 	master = getpt();
 	if (master < 0 || unlockpt(master) != 0 || (slave = open(ptsname(master), O_RDWR | O_NOCTTY)) < 0) {
-		test_note("no terminal to read from");
+		test_left_out("no terminal to read from");
 		free(line);
 		return;
 	}

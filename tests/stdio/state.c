@@ -52,7 +52,7 @@ static void failed_writes(void)
 	close(p[0]);
 	w = fdopen(p[1], "w");
 	CHECK_EQ(fputc('x', w), EOF);
-	CHECK_EQ(errno, EPIPE);
+	CHECK_ERRNO(EPIPE);
 	CHECK(ferror(w) && !feof(w));
 	clearerr(w);
 	CHECK(!ferror(w));
@@ -232,7 +232,7 @@ static void exhausted_heap(void)
 	syscall(SYS_prlimit64, 0L, 7L, 0L, (long)limit);
 	high = limit[0] > 1 << 20 ? 1 << 20 : (int)limit[0];
 	if (!reserve_address_space()) {
-		test_note("no address space could be reserved");
+		test_left_out("no address space could be reserved");
 		return;
 	}
 	while (malloc(16))

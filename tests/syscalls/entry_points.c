@@ -141,6 +141,7 @@ int main(void)
 		return test_end();
 	for (i = 0; i < n; i++) {
 		const struct entry *e = &entries[i];
+		test_case(e->entry_name);
 		trace_mark(position_mark(mark, i));
 		if (is_vm_only(e) && !vm) {
 			continue;
@@ -156,12 +157,11 @@ int main(void)
 			e->fn(-1, -1, -1, -1, -1, -1);
 			/* The system-test kernel's configuration is the project's
 			 * own: every call the library enters must be in it. */
-			if (vm && errno == ENOSYS) {
-				test_note(e->entry_name);
+			if (vm && errno == ENOSYS)
 				CHECK(errno != ENOSYS);
-			}
 		}
 	}
+	test_case(0);
 	trace_mark(position_mark(mark, 999));
 	umask(mask);
 	alarm(0);
@@ -183,10 +183,10 @@ int main(void)
 		t = trace_between(mark, next);
 		if (is_vm_only(e) && !vm)
 			continue;
-		if (trace_count(t, want) < 1) {
-			test_note(e->entry_name);
+		test_case(e->entry_name);
+		if (trace_count(t, want) < 1)
 			CHECK_TRACE(t, want, 1);
-		}
 	}
+	test_case(0);
 	return test_end();
 }
