@@ -6,6 +6,7 @@
 // allocates nothing.  The buffer is small enough that a signal handler on
 // a SIGSTKSZ stack can print (tests/format/stack_usage.sh keeps every
 // frame of the library under its limit).
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -24,9 +25,11 @@ int write_all(const char *text, unsigned int n, FILE *stream)
 // reported as a failure all the same.
 [[gnu::noinline]] int print_from_heap(FILE *stream, unsigned int n, const char *format, va_list args)
 {
+    int error = errno; // for a %m, as it was when the call began
     char *block = (char *)malloc(n + 1);
     if (!block)
         return -1;
+    errno = error;
     vsnprintf(block, n + 1, format, args);
     int result = write_all(block, n, stream);
     free(block);

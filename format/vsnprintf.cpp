@@ -107,7 +107,6 @@ struct output {
     char *buffer;
     size_t size;
     u32 count;
-    int error; // errno as it was when the call began, for %m
 
     void put(char c)
     {
@@ -524,8 +523,9 @@ void convert(output &out, specification &spec, char c, va_list &args)
         text_field(out, s ? s : null_text, spec.flags, spec.width, spec.precision);
         return;
     }
-    case 'm': // the text of errno, as %s prints it; no argument
-        text_field(out, strerror(out.error), spec.flags, spec.width, spec.precision);
+    case 'm': // the text of errno, as %s prints it; no argument (nothing
+              // before it in the call changes errno)
+        text_field(out, strerror(errno), spec.flags, spec.width, spec.precision);
         return;
     case 'n':
         store_count((void *)next_word(args), spec.rank, out.count);
@@ -606,7 +606,7 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
     // second time from it.
     va_list args;
     va_copy(args, caller_args);
-    output out{buffer, size, 0, errno};
+    output out{buffer, size, 0};
     const char *f = format;
     u32 before = 0;
     int result;

@@ -33,7 +33,7 @@ enum class failure : unsigned char { none, input, matching };
 // No width given: no limit, the largest character budget there is.
 constexpr size_t no_width = ~static_cast<size_t>(0);
 
-inline bool is_space(int c) { return c >= 0 && (char_class((unsigned)c) & class_space); }
+[[gnu::always_inline]] inline bool is_space(int c) { return c >= 0 && (char_class((unsigned)c) & class_space); }
 
 // One bit per byte value: bit b % 32 of word b / 32.
 struct byte_set {
@@ -64,35 +64,50 @@ struct scan {
     va_list args;
 };
 
-// The next byte, not taken yet; EOF (-1) at the end of the input (a
-// string's terminator, a stream's end of file or error).
-int peek(scan &k)
+// A stream's next byte: the one looked at, or a new one.
+[[gnu::noinline]] int stream_peek(scan &k)
 {
-    if (!k.stream)
-        return *k.in ? *k.in : EOF;
     if (k.ahead == none_ahead)
         k.ahead = fgetc(k.stream);
     return k.ahead;
 }
 
-// Takes the byte peek gave.
-void take(scan &k)
+// The next byte, not taken yet; EOF (-1) at the end of the input (a
+// string's terminator, a stream's end of file or error).  Inline, so that
+// a string costs what a pointer would.
+[[gnu::always_inline]] inline int peek(scan &k)
 {
-    if (!k.stream) {
+    if (__builtin_expect(k.stream != nullptr, 0))
+        return stream_peek(k);
+    return *k.in ? *k.in : EOF;
+}
+
+// Takes the byte peek gave.
+[[gnu::always_inline]] inline void take(scan &k)
+{
+    if (__builtin_expect(k.stream != nullptr, 0)) {
+        k.ahead = none_ahead;
+        k.taken++;
+    } else {
         k.in++;
-        return;
     }
-    k.ahead = none_ahead;
-    k.taken++;
 }
 
 size_t position(const scan &k) { return k.stream ? k.taken : (size_t)(k.in - k.start); }
 
-bool at_end(scan &k) { return peek(k) == EOF; }
+[[gnu::always_inline]] inline bool at_end(scan &k) { return peek(k) == EOF; }
 
+// A string's white space is passed over with a pointer of its own.
 void skip_space(scan &k)
 {
-    while (is_space(peek(k)))
+    if (!k.stream) {
+        const unsigned char *in = k.in;
+        while (char_class(*in) & class_space)
+            in++;
+        k.in = in;
+        return;
+    }
+    while (is_space(stream_peek(k)))
         take(k);
 }
 
@@ -129,13 +144,28 @@ void store_integer(void *to, int rank, uintmax_t value)
 bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, bool invert)
 {
     size_t from = position(k);
-    for (; width; width--) {
-        int c = peek(k);
-        if (c == EOF || (set ? set->has((unsigned)c) == invert : is_space(c)))
-            break;
-        if (to)
-            *to++ = static_cast<unsigned char>(c);
-        take(k);
+    if (!k.stream) {
+        // A string's run with a pointer of its own: the stores through to
+        // make the compiler reload anything kept in k.
+        const unsigned char *in = k.in;
+        for (; width; width--) {
+            unsigned c = *in;
+            if (!c || (set ? set->has(c) == invert : (char_class(c) & class_space)))
+                break;
+            if (to)
+                *to++ = static_cast<unsigned char>(c);
+            in++;
+        }
+        k.in = in;
+    } else {
+        for (; width; width--) {
+            int c = stream_peek(k);
+            if (c == EOF || (set ? set->has((unsigned)c) == invert : is_space(c)))
+                break;
+            if (to)
+                *to++ = static_cast<unsigned char>(c);
+            take(k);
+        }
     }
     if (position(k) == from)
         return false;
@@ -185,7 +215,7 @@ unsigned digit_value(int c)
 // An integer from a stream, as scan_unsigned_n reads one from a string:
 // a sign, a base prefix, then digits, within the width; the value modulo
 // 2^64, negated for a minus.  Whether anything was taken.
-bool stream_integer(scan &k, int base, size_t width, uintmax_t &value)
+[[gnu::noinline]] bool stream_integer(scan &k, int base, size_t width, uintmax_t &value)
 {
     size_t from = k.taken;
     bool negative = false;
