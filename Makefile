@@ -44,7 +44,8 @@ endif
 endif
 
 TOOLS := powerpc-linux-gnu-g++:g++-powerpc-linux-gnu powerpc-linux-gnu-gcc:gcc-powerpc-linux-gnu \
-	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user
+	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user \
+	/usr/powerpc-linux-gnu/include/linux/version.h:linux-libc-dev-powerpc-cross
 
 .PHONY: all toolchain demo check test-programs bench install install-image clean
 .DEFAULT_GOAL := all
@@ -106,17 +107,26 @@ $(LIB)/tinyrt.specs: tools/tinyrt.specs
 	@mkdir -p $(@D)
 	cp $< $@
 
-# The driver and runner of the build tree name the build tree's files.
-$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld $(LIB)/tinyrt.specs
+# The driver and runner of the build tree name the build tree's files, by
+# paths relative to their own folder.
+BIN_TO = $(shell realpath -m --relative-to=$(BUILD)/bin $(1))
+$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld $(LIB)/tinyrt.specs $(LIB)/kernel-include.stamp
 	@mkdir -p $(@D)
-	@sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
+	@sed -e 's|@INCLUDE@|$(call BIN_TO,include)|' -e 's|@LIBDIR@|$(call BIN_TO,$(LIB))|' \
 		-e "s|@INTERP@|$$(cat $(LIB)/interp-path)|" $< > $@
 	@chmod +x $@
 
 $(RUN_T): tools/tinyrt-run.in $(SEALED)
 	@mkdir -p $(@D)
-	@sed -e 's|@SYSROOT@|$(CURDIR)/$(LIB)/sysroot|' $< > $@
+	@sed -e 's|@SYSROOT@|$(call BIN_TO,$(LIB)/sysroot)|' $< > $@
 	@chmod +x $@
+
+# The kernel's own headers, the kernel-header package's files alone (the
+# same folder holds GNU libc's headers, which programs must not see).
+$(LIB)/kernel-include.stamp: tools/kernel-headers | toolchain
+	@mkdir -p $(@D)
+	@tools/kernel-headers $(LIB)/kernel-include
+	@touch $@
 
 # Test programs relink whenever the image changes: its addresses move.
 $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain

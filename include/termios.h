@@ -10,12 +10,31 @@
 #define __TINYRT_NEED_pid_t
 #include <tinyrt/types.h>
 
+/* The kernel's asm/termbits.h holds this same record and these numbers:
+ * whichever of the two a program includes first defines them, and the other
+ * then adds nothing. */
+#ifndef _ASM_POWERPC_TERMBITS_H
+#define _ASM_POWERPC_TERMBITS_H
+#define __ASM_GENERIC_TERMBITS_COMMON_H
+
 typedef unsigned char cc_t;
 typedef unsigned int speed_t;
 typedef unsigned int tcflag_t;
 
 #define NCCS 19
 struct termios {
+    tcflag_t c_iflag;
+    tcflag_t c_oflag;
+    tcflag_t c_cflag;
+    tcflag_t c_lflag;
+    cc_t c_cc[NCCS];
+    cc_t c_line;
+    speed_t c_ispeed;
+    speed_t c_ospeed;
+};
+
+/* The kernel's name for the same record, which on PowerPC is the same. */
+struct ktermios {
     tcflag_t c_iflag;
     tcflag_t c_oflag;
     tcflag_t c_cflag;
@@ -182,6 +201,8 @@ struct termios {
 #define TCOON 1
 #define TCIOFF 2
 #define TCION 3
+
+#endif /* _ASM_POWERPC_TERMBITS_H */
 
 /* The requests behind them, by their PowerPC numbers (the record's size
    44 in bits 16-28, the direction above); each is defined only when

@@ -197,15 +197,20 @@ struct timespec {
 };
 #endif
 
-#if defined(__TINYRT_NEED_struct_iovec) && !defined(__TINYRT_HAVE_struct_iovec)
+/* The kernel's linux/uio.h has the same record: included first, its
+   record serves; included later, it adds nothing (sys/uio.h has its
+   numbers). */
+#if defined(__TINYRT_NEED_struct_iovec) && !defined(__TINYRT_HAVE_struct_iovec) && !defined(__LINUX_UIO_H)
 #define __TINYRT_HAVE_struct_iovec
+#define __LINUX_UIO_H
 struct iovec {
     void *iov_base;
     size_t iov_len;
 };
 #endif
 
-#if defined(__TINYRT_NEED_struct_winsize) && !defined(__TINYRT_HAVE_struct_winsize)
+/* The kernel's asm/termios.h defines the same record, and then it serves. */
+#if defined(__TINYRT_NEED_struct_winsize) && !defined(__TINYRT_HAVE_struct_winsize) && !defined(_ASM_POWERPC_TERMIOS_H)
 #define __TINYRT_HAVE_struct_winsize
 struct winsize {
     unsigned short ws_row;
