@@ -97,18 +97,35 @@ size_t position(const scan &k) { return k.stream ? k.taken : (size_t)(k.in - k.s
 
 [[gnu::always_inline]] inline bool at_end(scan &k) { return peek(k) == EOF; }
 
-// A string's white space is passed over with a pointer of its own.
-void skip_space(scan &k)
+// Whether the next byte is c, which is not 0.
+[[gnu::always_inline]] inline bool next_is(scan &k, unsigned c)
 {
-    if (!k.stream) {
-        const unsigned char *in = k.in;
-        while (char_class(*in) & class_space)
-            in++;
-        k.in = in;
-        return;
-    }
+    if (__builtin_expect(k.stream != nullptr, 0))
+        return stream_peek(k) == (int)c;
+    return *k.in == c;
+}
+
+// A string's white space is passed over with a pointer of its own, in
+// line; a stream's out of line.
+const unsigned char *skip_string_space(const unsigned char *in)
+{
+    while (char_class(*in) & class_space)
+        in++;
+    return in;
+}
+
+[[gnu::noinline]] void skip_stream_space(scan &k)
+{
     while (is_space(stream_peek(k)))
         take(k);
+}
+
+[[gnu::always_inline]] inline void skip_space(scan &k)
+{
+    if (__builtin_expect(k.stream != nullptr, 0))
+        skip_stream_space(k);
+    else
+        k.in = skip_string_space(k.in);
 }
 
 // One conversion specification: %, then *, the width and the length
@@ -143,7 +160,6 @@ void store_integer(void *to, int rank, uintmax_t value)
 // run took anything.
 bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, bool invert)
 {
-    size_t from = position(k);
     if (!k.stream) {
         // A string's run with a pointer of its own: the stores through to
         // make the compiler reload anything kept in k.
@@ -156,8 +172,11 @@ bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, boo
                 *to++ = static_cast<unsigned char>(c);
             in++;
         }
+        if (in == k.in)
+            return false;
         k.in = in;
     } else {
+        size_t from = k.taken;
         for (; width; width--) {
             int c = stream_peek(k);
             if (c == EOF || (set ? set->has((unsigned)c) == invert : is_space(c)))
@@ -166,9 +185,9 @@ bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, boo
                 *to++ = static_cast<unsigned char>(c);
             take(k);
         }
+        if (k.taken == from)
+            return false;
     }
-    if (position(k) == from)
-        return false;
     if (to) {
         *to = 0;
         k.count++;
@@ -215,7 +234,7 @@ unsigned digit_value(int c)
 // An integer from a stream, as scan_unsigned_n reads one from a string:
 // a sign, a base prefix, then digits, within the width; the value modulo
 // 2^64, negated for a minus.  Whether anything was taken.
-[[gnu::noinline]] bool stream_integer(scan &k, int base, size_t width, uintmax_t &value)
+[[gnu::noinline]] uintmax_t stream_integer(scan &k, int base, size_t width, bool &took)
 {
     size_t from = k.taken;
     bool negative = false;
@@ -240,31 +259,36 @@ unsigned digit_value(int c)
     }
     if (base == 0)
         base = 10;
-    value = 0;
+    uintmax_t value = 0;
     for (unsigned d; width && (d = digit_value(peek(k))) < (unsigned)base; width--) {
         value = value * (unsigned)base + d;
         take(k);
     }
-    if (negative)
-        value = 0 - value;
-    return k.taken != from;
+    took = k.taken != from;
+    return negative ? 0 - value : value;
 }
 
 // %d %i %o %u %x %X %p %P.  The parser applies a sign in 64-bit two's
 // complement and checks no range, so "-5" read by %u is 0xfffffffb.
 failure convert_integer(scan &k, const spec &sp, int base, int rank)
 {
-    skip_space(k);
-    if (at_end(k))
-        return failure::input;
     uintmax_t value;
-    if (k.stream) {
-        if (!stream_integer(k, base, sp.width, value))
+    if (__builtin_expect(k.stream != nullptr, 0)) {
+        skip_stream_space(k);
+        if (stream_peek(k) == EOF)
+            return failure::input;
+        bool took;
+        value = stream_integer(k, base, sp.width, took);
+        if (!took)
             return failure::matching;
     } else {
+        // Nothing after a failure looks at the position: the scan ends.
+        const char *in = reinterpret_cast<const char *>(skip_string_space(k.in));
+        if (!*in)
+            return failure::input;
         char *end;
-        value = scan_unsigned_n(reinterpret_cast<const char *>(k.in), &end, base, sp.width);
-        if (end == reinterpret_cast<const char *>(k.in))
+        value = scan_unsigned_n(in, &end, base, sp.width);
+        if (end == in)
             return failure::matching;
         k.in = reinterpret_cast<const unsigned char *>(end);
     }
@@ -338,9 +362,9 @@ int run(scan &k, const char *format, va_list args)
             if (c == '%') {
                 sp = {false, no_width, 0};
                 st = state::after_percent;
-            } else if (is_space((int)c)) {
+            } else if (char_class(c) & class_space) {
                 skip_space(k);
-            } else if (peek(k) == (int)c) {
+            } else if (next_is(k, c)) {
                 take(k);
             } else {
                 failed = failure::matching; // the end of the input too

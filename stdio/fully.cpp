@@ -8,8 +8,9 @@
 // read, as POSIX has it: with EINTR and the error indicator, what came
 // before it kept and counted, so an alarm can time a read out.  A write
 // ends the same way only while nothing of it has gone out; once part of
-// the range is written the rest follows, errno as it was, so that no text
-// is ever cut by a signal.
+// the range is written the rest follows, so that no text is ever cut by a
+// signal (errno is then left as the interrupted call set it, EINTR, which
+// ISO C allows a call that succeeds).
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
@@ -75,11 +76,7 @@ size_t read_fully(void *buffer, size_t count, FILE *stream)
 
 size_t write_fully(const void *buffer, size_t count, FILE *stream)
 {
-    int saved = errno;
-    size_t n = transfer_fully(write_call, (char *)buffer, count, stream);
-    if (n == count)
-        errno = saved;
-    return n;
+    return transfer_fully(write_call, (char *)buffer, count, stream);
 }
 
 }
