@@ -56,6 +56,19 @@ ssize_t write_call(int fd, void *buffer, size_t count)
     return write(fd, buffer, count);
 }
 
+// The byte pushed back onto the stream, if any, into buffer: 1 when there
+// was one.  Out of line, so that a read with nothing pushed back anywhere
+// pays one test.
+__attribute__((noinline, cold)) size_t take_pushed(char *buffer, size_t count, FILE *stream)
+{
+    struct stream_state *s = stream_state_of(stream);
+    if (!count || !s || !(s->flags & stream_pushed))
+        return 0;
+    *buffer = (char)s->pushed;
+    stream_clear(s, stream_pushed);
+    return 1;
+}
+
 } // namespace
 
 extern "C" {
@@ -64,14 +77,9 @@ size_t read_fully(void *buffer, size_t count, FILE *stream)
 {
     char *at = (char *)buffer;
     size_t pushed = 0;
-    struct stream_state *s = stream_state_of(stream);
-    if (__builtin_expect(s && (s->flags & stream_pushed) && count, 0)) {
-        *at++ = (char)s->pushed;
-        s->flags &= (unsigned char)~stream_pushed;
-        count--;
-        pushed = 1;
-    }
-    return transfer_fully(read, at, count, stream, pushed);
+    if (__builtin_expect(stream_pushed_count != 0, 0))
+        pushed = take_pushed(at, count, stream);
+    return transfer_fully(read, at + pushed, count - pushed, stream, pushed);
 }
 
 size_t write_fully(const void *buffer, size_t count, FILE *stream)

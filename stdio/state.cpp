@@ -13,6 +13,7 @@ struct stream_state stream_low[stream_low_count];
 struct stream_high_record *stream_high;
 unsigned int stream_high_count;
 unsigned int stream_high_room;
+unsigned int stream_pushed_count;
 
 }
 
@@ -50,21 +51,24 @@ bool stream_start(int fd)
         }
         struct stream_high_record *r = &stream_high[stream_high_count++];
         r->fd = fd;
-        s = &r->state;
+        r->state.flags = 0;
+        return true;
     }
     if (s)
-        s->flags = 0;
+        stream_clear(s, 0xff);
     return true;
 }
 
 void stream_forget(int fd)
 {
     if ((unsigned int)fd < stream_low_count) {
-        stream_low[fd].flags = 0;
+        stream_clear(&stream_low[fd], 0xff);
         return;
     }
-    if (struct stream_high_record *r = find_high(fd))
+    if (struct stream_high_record *r = find_high(fd)) {
+        stream_clear(&r->state, 0xff);
         *r = stream_high[--stream_high_count];
+    }
 }
 
 int ferror(FILE *stream)
@@ -94,6 +98,7 @@ int ungetc(int c, FILE *stream)
         return EOF;
     s->pushed = (unsigned char)c;
     s->flags = (unsigned char)((s->flags & ~stream_end) | stream_pushed);
+    stream_pushed_count++;
     return (unsigned char)c;
 }
 
@@ -131,7 +136,7 @@ int fseeko(FILE *stream, off_t offset, int whence)
     if (lseek(fd, offset, whence) < 0)
         return -1;
     if (s)
-        s->flags &= (unsigned char)~(stream_pushed | stream_end);
+        stream_clear(s, stream_pushed | stream_end);
     return 0;
 }
 

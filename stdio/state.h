@@ -40,6 +40,9 @@ TINYRT_HIDDEN extern struct stream_state stream_low[stream_low_count];
 TINYRT_HIDDEN extern struct stream_high_record *stream_high;
 extern unsigned int stream_high_count;
 TINYRT_HIDDEN extern unsigned int stream_high_room;
+// How many descriptors hold a pushed-back byte: the one test a read makes
+// while none does.
+TINYRT_HIDDEN extern unsigned int stream_pushed_count;
 
 // The state of a descriptor; null for a high one that no stream was made
 // on (or a negative one).
@@ -65,6 +68,14 @@ inline struct stream_state *stream_state_of(int fd)
     return stream_state_of_high(fd);
 }
 inline struct stream_state *stream_state_of(FILE *stream) { return stream_state_of(fileno(stream)); }
+
+// Clears flags, the pushed-back byte's count kept true.
+inline void stream_clear(struct stream_state *s, unsigned char flags)
+{
+    if (flags & s->flags & stream_pushed)
+        stream_pushed_count--;
+    s->flags &= (unsigned char)~flags;
+}
 
 // Sets flags for the stream's descriptor.
 inline void stream_note(FILE *stream, unsigned char flags)
