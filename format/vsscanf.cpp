@@ -268,35 +268,43 @@ unsigned digit_value(int c)
     return negative ? 0 - value : value;
 }
 
-// %d %i %o %u %x %X %p %P.  The parser applies a sign in 64-bit two's
-// complement and checks no range, so "-5" read by %u is 0xfffffffb.
-failure convert_integer(scan &k, const spec &sp, int base, int rank)
+// A converted integer stored (unless suppressed) and counted.
+[[gnu::always_inline]] inline failure stored(scan &k, const spec &sp, int rank, uintmax_t value)
 {
-    uintmax_t value;
-    if (__builtin_expect(k.stream != nullptr, 0)) {
-        skip_stream_space(k);
-        if (stream_peek(k) == EOF)
-            return failure::input;
-        bool took;
-        value = stream_integer(k, base, sp.width, took);
-        if (!took)
-            return failure::matching;
-    } else {
-        // Nothing after a failure looks at the position: the scan ends.
-        const char *in = reinterpret_cast<const char *>(skip_string_space(k.in));
-        if (!*in)
-            return failure::input;
-        char *end;
-        value = scan_unsigned_n(in, &end, base, sp.width);
-        if (end == in)
-            return failure::matching;
-        k.in = reinterpret_cast<const unsigned char *>(end);
-    }
     if (void *to = destination(k, sp)) {
         store_integer(to, rank, value);
         k.count++;
     }
     return failure::none;
+}
+
+[[gnu::noinline]] failure convert_stream_integer(scan &k, const spec &sp, int base, int rank)
+{
+    skip_stream_space(k);
+    if (stream_peek(k) == EOF)
+        return failure::input;
+    bool took;
+    uintmax_t value = stream_integer(k, base, sp.width, took);
+    if (!took)
+        return failure::matching;
+    return stored(k, sp, rank, value);
+}
+
+// %d %i %o %u %x %X %p %P.  The parser applies a sign in 64-bit two's
+// complement and checks no range, so "-5" read by %u is 0xfffffffb.
+failure convert_integer(scan &k, const spec &sp, int base, int rank)
+{
+    if (__builtin_expect(k.stream != nullptr, 0))
+        return convert_stream_integer(k, sp, base, rank);
+    k.in = skip_string_space(k.in);
+    if (!*k.in)
+        return failure::input;
+    char *end;
+    uintmax_t value = scan_unsigned_n(reinterpret_cast<const char *>(k.in), &end, base, sp.width);
+    if (end == reinterpret_cast<const char *>(k.in))
+        return failure::matching;
+    k.in = reinterpret_cast<const unsigned char *>(end);
+    return stored(k, sp, rank, value);
 }
 
 // The conversion named by c, every one but [.
@@ -341,8 +349,15 @@ failure convert(scan &k, const spec &sp, unsigned c)
 
 inline bool is_digit(unsigned c) { return c - '0' < 10; }
 
-int run(scan &k, const char *format, va_list args)
+// One scan over a string, or over a stream when there is one; the byte a
+// stream's scan looked at and did not take goes back.
+int run(const char *input, const char *format, va_list args, FILE *stream)
 {
+    scan k;
+    k.in = k.start = reinterpret_cast<const unsigned char *>(input);
+    k.stream = stream;
+    k.ahead = none_ahead;
+    k.taken = 0;
     k.count = 0;
     va_copy(k.args, args);
 
@@ -446,6 +461,8 @@ int run(scan &k, const char *format, va_list args)
         }
     }
     va_end(k.args);
+    if (__builtin_expect(k.ahead >= 0, 0))
+        ungetc(k.ahead, stream);
     return failed == failure::input && k.count == 0 ? -1 : k.count;
 }
 
@@ -455,22 +472,12 @@ extern "C" {
 
 int vsscanf(const char *input, const char *format, va_list args)
 {
-    scan k;
-    k.in = k.start = reinterpret_cast<const unsigned char *>(input);
-    k.stream = nullptr;
-    return run(k, format, args);
+    return run(input, format, args, nullptr);
 }
 
 int vfscanf(FILE *stream, const char *format, va_list args)
 {
-    scan k;
-    k.stream = stream;
-    k.ahead = none_ahead;
-    k.taken = 0;
-    int stored = run(k, format, args);
-    if (k.ahead >= 0)
-        ungetc(k.ahead, stream);
-    return stored;
+    return run(nullptr, format, args, stream);
 }
 
 }
