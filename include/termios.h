@@ -204,45 +204,8 @@ struct ktermios {
 
 #endif /* _ASM_POWERPC_TERMBITS_H */
 
-/* The requests behind them, by their PowerPC numbers (the record's size
-   44 in bits 16-28, the direction above); each is defined only when
-   sys/ioctl.h has not defined it already. */
-#ifndef TCGETS
-#define TCGETS 0x402c7413
-#endif
-#ifndef TCSETS
-#define TCSETS 0x802c7414
-#endif
-#ifndef TCSETSW
-#define TCSETSW 0x802c7415
-#endif
-#ifndef TCSETSF
-#define TCSETSF 0x802c7416
-#endif
-#ifndef TCSBRK
-#define TCSBRK 0x2000741d
-#endif
-#ifndef TCXONC
-#define TCXONC 0x2000741e
-#endif
-#ifndef TCFLSH
-#define TCFLSH 0x2000741f
-#endif
-#ifndef TIOCSPGRP
-#define TIOCSPGRP 0x80047476
-#endif
-#ifndef TIOCGPGRP
-#define TIOCGPGRP 0x40047477
-#endif
-#ifndef TIOCSCTTY
-#define TIOCSCTTY 0x540e
-#endif
-#ifndef TIOCNOTTY
-#define TIOCNOTTY 0x5422
-#endif
-#ifndef TIOCGSID
-#define TIOCGSID 0x5429
-#endif
+/* The requests behind them. */
+#include <tinyrt/terminal_requests.h>
 
 __TINYRT_BEGIN
 

@@ -172,6 +172,11 @@ typedef unsigned int socklen_t;
 typedef unsigned short sa_family_t;
 #endif
 
+#if defined(__TINYRT_NEED_key_t) && !defined(__TINYRT_HAVE_key_t)
+#define __TINYRT_HAVE_key_t
+typedef int key_t;
+#endif
+
 /* Signal n is bit (n - 1) % 32 of word (n - 1) / 32, from the least
    significant bit: the kernel's 64-signal set in two 32-bit words. */
 #if defined(__TINYRT_NEED_sigset_t) && !defined(__TINYRT_HAVE_sigset_t)
@@ -252,3 +257,4 @@ struct winsize {
 #undef __TINYRT_NEED_struct_timespec
 #undef __TINYRT_NEED_struct_iovec
 #undef __TINYRT_NEED_struct_winsize
+#undef __TINYRT_NEED_key_t
