@@ -82,15 +82,29 @@ struct scan {
     return *k.in ? *k.in : EOF;
 }
 
+// A stream's byte looked at, taken.
+[[gnu::always_inline]] inline void stream_take(scan &k)
+{
+    k.ahead = none_ahead;
+    k.taken++;
+}
+
+// Takes a stream's byte looked at and looks at the next, within width
+// (which counts the byte taken): EOF once the width is used up, without
+// reading past it.
+int take_next(scan &k, size_t &width)
+{
+    stream_take(k);
+    return --width ? stream_peek(k) : EOF;
+}
+
 // Takes the byte peek gave.
 [[gnu::always_inline]] inline void take(scan &k)
 {
-    if (__builtin_expect(k.stream != nullptr, 0)) {
-        k.ahead = none_ahead;
-        k.taken++;
-    } else {
+    if (__builtin_expect(k.stream != nullptr, 0))
+        stream_take(k);
+    else
         k.in++;
-    }
 }
 
 size_t position(const scan &k) { return k.stream ? k.taken : (size_t)(k.in - k.start); }
@@ -117,7 +131,7 @@ const unsigned char *skip_string_space(const unsigned char *in)
 [[gnu::noinline]] void skip_stream_space(scan &k)
 {
     while (is_space(stream_peek(k)))
-        take(k);
+        stream_take(k);
 }
 
 [[gnu::always_inline]] inline void skip_space(scan &k)
@@ -183,7 +197,7 @@ bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, boo
                 break;
             if (to)
                 *to++ = static_cast<unsigned char>(c);
-            take(k);
+            stream_take(k);
         }
         if (k.taken == from)
             return false;
@@ -237,21 +251,14 @@ unsigned digit_value(int c)
 [[gnu::noinline]] uintmax_t stream_integer(scan &k, int base, size_t width, bool &took)
 {
     size_t from = k.taken;
-    bool negative = false;
-    int c = peek(k);
-    if (width && (c == '-' || c == '+')) {
-        negative = c == '-';
-        take(k);
-        width--;
-        c = peek(k);
-    }
-    if (width && c == '0' && (base == 0 || base == 16)) {
-        take(k);
-        width--;
-        c = peek(k);
-        if (width && (c | 0x20) == 'x') {
-            take(k);
-            width--;
+    int c = width ? stream_peek(k) : EOF;
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = take_next(k, width);
+    if (c == '0' && (base == 0 || base == 16)) {
+        c = take_next(k, width);
+        if ((c | 0x20) == 'x') {
+            c = take_next(k, width);
             base = 16;
         } else if (base == 0) {
             base = 8;
@@ -260,10 +267,8 @@ unsigned digit_value(int c)
     if (base == 0)
         base = 10;
     uintmax_t value = 0;
-    for (unsigned d; width && (d = digit_value(peek(k))) < (unsigned)base; width--) {
+    for (unsigned d; (d = digit_value(c)) < (unsigned)base; c = take_next(k, width))
         value = value * (unsigned)base + d;
-        take(k);
-    }
     took = k.taken != from;
     return negative ? 0 - value : value;
 }
