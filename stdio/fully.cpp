@@ -77,9 +77,12 @@ size_t read_fully(void *buffer, size_t count, FILE *stream)
 {
     char *at = (char *)buffer;
     size_t pushed = 0;
-    if (__builtin_expect(stream_pushed_count != 0, 0))
+    if (__builtin_expect(stream_pushed_count != 0, 0)) {
         pushed = take_pushed(at, count, stream);
-    return transfer_fully(read, at + pushed, count - pushed, stream, pushed);
+        at += pushed;
+        count -= pushed;
+    }
+    return transfer_fully(read, at, count, stream, pushed);
 }
 
 size_t write_fully(const void *buffer, size_t count, FILE *stream)
