@@ -111,12 +111,19 @@ size_t position(const scan &k) { return k.stream ? k.taken : (size_t)(k.in - k.s
 
 [[gnu::always_inline]] inline bool at_end(scan &k) { return peek(k) == EOF; }
 
-// Whether the next byte is c, which is not 0.
-[[gnu::always_inline]] inline bool next_is(scan &k, unsigned c)
+// Takes the next byte if it is c, which is not 0: whether it was.
+[[gnu::always_inline]] inline bool take_if(scan &k, unsigned c)
 {
-    if (__builtin_expect(k.stream != nullptr, 0))
-        return stream_peek(k) == (int)c;
-    return *k.in == c;
+    if (__builtin_expect(k.stream != nullptr, 0)) {
+        if (stream_peek(k) != (int)c)
+            return false;
+        stream_take(k);
+        return true;
+    }
+    if (*k.in != c)
+        return false;
+    k.in++;
+    return true;
 }
 
 // A string's white space is passed over with a pointer of its own, in
@@ -343,10 +350,7 @@ failure convert(scan &k, const spec &sp, unsigned c)
         return at_end(k) ? failure::input : failure::none;
     }
     case '%':
-        if (peek(k) != '%')
-            return failure::matching;
-        take(k);
-        return failure::none;
+        return take_if(k, '%') ? failure::none : failure::matching;
     default:
         return failure::matching;
     }
@@ -384,9 +388,7 @@ int run(const char *input, const char *format, va_list args, FILE *stream)
                 st = state::after_percent;
             } else if (char_class(c) & class_space) {
                 skip_space(k);
-            } else if (next_is(k, c)) {
-                take(k);
-            } else {
+            } else if (!take_if(k, c)) {
                 failed = failure::matching; // the end of the input too
             }
             break;
