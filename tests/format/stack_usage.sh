@@ -17,14 +17,16 @@ mkdir -p "$tmp"
 
 # Every object of the image compiled from C or C++ has its frames (the
 # assembly routines keep at most a few words on the stack).
-objects=$(find "$BUILD/obj" "$BUILD/zlib/obj" -name '*.o' -not -name '*.S.o' 2>/dev/null)
+# The image's own list of its objects, not whatever lies under obj/ (a
+# tree that has moved files keeps their old objects there).
+objects=$( (grep -v '\.S\.o$' "$BUILD/lib/objects"; find "$BUILD/zlib/obj" -name '*.o') 2>/dev/null)
 [ -n "$objects" ] || fail "no objects under $BUILD/obj"
 for o in $objects; do
 	[ -f "${o%.o}.su" ] || fail "no stack usage for $o (built before mk/stack-usage.mk?)"
 done
 
 # file:line:col:name<TAB>bytes<TAB>kind, one line a function.
-find "$BUILD/obj" "$BUILD/zlib/obj" -name '*.su' -exec cat {} + > "$tmp/all"
+for o in $objects; do cat "${o%.o}.su"; done > "$tmp/all" 2>/dev/null
 [ -s "$tmp/all" ] || fail "no stack usage recorded"
 # Functions of other parts of the library still above the limit, by file
 # and frame: listed so that the check holds everything else to it, and
