@@ -51,19 +51,21 @@ $(BUILD)/obj/%.S.o: %.S | toolchain
 	@echo "  AS   $<"
 	@$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
 
-# The byte loops of the block and string routines: without -fno-ivopts the
-# compiler walks two pointers by one shared index, an add per byte more
-# than the update-form loads and stores need (string/byte_step.h).
-BYTE_LOOPS := string/memory string/copy string/copy_to_end string/length string/compare string/search
-$(BYTE_LOOPS:%=$(BUILD)/obj/%.cpp.o): LIB_CXXFLAGS += -fno-ivopts
+# The byte loops of the block and string routines, the files of string/
+# that step through string/byte_step.h: without -fno-ivopts the compiler
+# walks two pointers by one shared index, an add per byte more than the
+# update-form loads and stores need.
+BYTE_LOOPS := $(shell grep -l '"string/byte_step.h"' string/*.cpp)
+$(BYTE_LOOPS:%=$(BUILD)/obj/%.o): LIB_CXXFLAGS += -fno-ivopts
 
 -include $(LIB_OBJ:.o=.d)
 
 # The compiler's own helpers (64-bit shifts and the like) come from libgcc,
 # linked into the image so that programs share the image's copy.  Besides
 # the library's own objects the image holds what mk/ adds (zlib's).  A
-# symbol of hidden visibility, or one named in IMAGE_LOCAL, is internal to
-# the image, not exported.
+# symbol of hidden visibility (TINYRT_HIDDEN), one with C++ linkage (the
+# library's namespaced helpers: no C program can name them), or one named
+# in IMAGE_LOCAL, is local to the image, not exported.
 IMAGE_OBJ := $(LIB_OBJ)
 IMAGE_LOCAL :=
 LINK_IMAGE = $(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments
@@ -72,8 +74,9 @@ $(IMAGE): $(LIB_OBJ) startup/image.ld tools/check-image
 	@mkdir -p $(@D)
 	@echo "  LD   $@"
 	@$(LINK_IMAGE) -o $@.tmp $(IMAGE_OBJ) $(LIBGCC)
-	@$(CROSS)objcopy --localize-hidden $(IMAGE_LOCAL:%=--localize-symbol=%) $@.tmp
+	@$(CROSS)objcopy --localize-hidden --wildcard --localize-symbol='_Z*' $(IMAGE_LOCAL:%=--localize-symbol=%) $@.tmp
 	@tools/check-image $@.tmp
+	@printf '%s\n' $(LIB_OBJ) > $(LIB)/objects
 	@mv $@.tmp $@
 
 $(SEALED): $(IMAGE) tools/seal-image

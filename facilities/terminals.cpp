@@ -6,6 +6,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "startup/hidden.h"
+
 namespace {
 
 // Terminal requests, by their PowerPC numbers.  TCGETS reads the
@@ -22,7 +24,7 @@ constexpr size_t ptsname_size = 32;
 
 extern "C" {
 
-char ptsname_buffer[ptsname_size];
+TINYRT_HIDDEN char ptsname_buffer[ptsname_size];
 
 int getpt(void) { return open("/dev/ptmx", O_RDWR | O_NOCTTY); }
 

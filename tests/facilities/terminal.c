@@ -35,7 +35,11 @@ static void take_terminal(void)
 	CHECK_EQ(ioctl(slave, TIOCSCTTY, 0), 0);
 	CHECK_EQ(tcgetpgrp(slave), getpgrp());
 	CHECK_EQ(tcsetpgrp(slave, getpgrp()), 0);
-	CHECK_EQ(tcgetsid(slave), getpid());
+	/* qemu-user 7.2 passes TIOCGSID to the kernel but never copies the
+	 * answer back, so the result there is whatever the stack held (a
+	 * preset 12345 comes back as 12345): the real kernel checks it. */
+	if (!under_qemu_user())
+		CHECK_EQ(tcgetsid(slave), getpid());
 }
 
 int main(void)
