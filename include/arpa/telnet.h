@@ -34,8 +34,6 @@ const char *telcmds[] = {
     "EOF", "SUSP", "ABORT", "EOR", "SE", "NOP", "DMARK", "BRK", "IP", "AO", "AYT",
     "EC", "EL", "GA", "SB", "WILL", "WONT", "DO", "DONT", "IAC", 0,
 };
-#else
-extern const char *telcmds[];
 #endif
 
 #define TELCMD_FIRST xEOF
@@ -95,8 +93,6 @@ const char *telopts[NTELOPTS + 1] = {
     "TTYLOC", "3270 REGIME", "X.3 PAD", "NAWS", "TSPEED", "LFLOW", "LINEMODE", "XDISPLOC",
     "OLD-ENVIRON", "AUTHENTICATION", "ENCRYPT", "NEW-ENVIRON", 0,
 };
-#else
-extern const char *telopts[];
 #endif
 #define TELOPT_FIRST TELOPT_BINARY
 #define TELOPT_LAST TELOPT_NEW_ENVIRON
