@@ -125,3 +125,20 @@ int split_fields(char *line, char separator, char **fields, int count)
         line = next + 1;
     }
 }
+
+int split_words(char *line, char **word, int most)
+{
+    int n = 0;
+    for (char *p = line; n < most;) {
+        while (*p == ' ' || *p == '\t' || *p == '\r')
+            p++;
+        if (!*p || *p == '#' || *p == ';')
+            break;
+        word[n++] = p;
+        while (*p && *p != ' ' && *p != '\t' && *p != '\r')
+            p++;
+        if (*p)
+            *p++ = 0;
+    }
+    return n;
+}

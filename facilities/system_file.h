@@ -41,4 +41,9 @@ TINYRT_HIDDEN void system_file_close(system_file &f);
 // returns how many there were (COUNT + 1 when there were more).
 TINYRT_HIDDEN int split_fields(char *line, char separator, char **fields, int count);
 
+// Splits LINE at blanks (spaces, tabs) into at most MOST words, in
+// place, up to a word that begins with '#' or ';' (a comment); returns
+// their count.
+TINYRT_HIDDEN int split_words(char *line, char **word, int most);
+
 #endif
