@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <sys/utsname.h>
 
 #include "facilities/dns.h"
 #include "facilities/name_lookup.h"
@@ -38,17 +39,23 @@ void add(found_addresses &f, int family, const void *bytes, unsigned scope)
 bool from_hosts(const host_line &line, void *context)
 {
     auto &f = *static_cast<found_addresses *>(context);
-    if (!f.canonical[0]) {
+    if (!f.canonical[0])
         strncpy(f.canonical, line.names[0], sizeof f.canonical - 1);
-        size_t used = 0;
-        for (int i = 1; i < line.name_count && f.alias_count < most_aliases; i++) {
-            size_t n = strlen(line.names[i]) + 1;
-            if (used + n > sizeof f.aliases)
-                break;
-            memcpy(f.aliases + used, line.names[i], n);
-            used += n;
-            f.alias_count++;
-        }
+    // the other names of every line, each once
+    size_t used = 0;
+    for (int i = 0; i < f.alias_count; i++)
+        used += strlen(f.aliases + used) + 1;
+    for (int i = 0; i < line.name_count && f.alias_count < most_aliases; i++) {
+        const char *name = line.names[i];
+        bool seen = strcasecmp(name, f.canonical) == 0;
+        for (size_t at = 0; !seen && at < used; at += strlen(f.aliases + at) + 1)
+            seen = strcasecmp(name, f.aliases + at) == 0;
+        size_t n = strlen(name) + 1;
+        if (seen || used + n > sizeof f.aliases)
+            continue;
+        memcpy(f.aliases + used, name, n);
+        used += n;
+        f.alias_count++;
     }
     add(f, line.family, line.address, 0);
     return true;
@@ -125,6 +132,11 @@ void configured(bool &v4, bool &v6)
 
 } // namespace
 
+bool hosts_into(found_addresses &f, const char *name, int family, const void *address)
+{
+    return hosts_lookup(name, family, address, from_hosts, &f);
+}
+
 int name_lookup(const char *node, int family, int flags, found_addresses &f)
 {
     bool v4 = true, v6 = true;
@@ -132,7 +144,7 @@ int name_lookup(const char *node, int family, int flags, found_addresses &f)
         configured(v4, v6);
     bool mapped = family == AF_INET6 && (flags & AI_V4MAPPED);
     int hosts_family = mapped ? AF_UNSPEC : family;
-    hosts_lookup(node, hosts_family, nullptr, from_hosts, &f);
+    hosts_into(f, node, hosts_family, nullptr);
     dns::outcome o = dns::not_found;
     if (f.count == 0) {
         dns_context c = {&f, 0};
@@ -286,35 +298,36 @@ int getaddrinfo(const char *node, const char *service, const addrinfo *hints, ad
     if (socktype != 0 && socktype != SOCK_STREAM && socktype != SOCK_DGRAM && socktype != SOCK_RAW)
         return EAI_SOCKTYPE;
 
-    // The kinds of socket asked for, each with its port.
+    // The kinds of socket asked for, each with its port.  Without a kind
+    // in the hints: a stream and a datagram socket, and a raw one unless
+    // the service is a name (a raw socket has no named services).
+    unsigned long number = 0;
+    bool numeric_service = false;
+    if (service) {
+        char *end;
+        number = strtoul(service, &end, 10);
+        numeric_service = *service >= '0' && *service <= '9' && *end == 0;
+        if (numeric_service && number > 65535)
+            return EAI_SERVICE;
+        if (!numeric_service && (flags & AI_NUMERICSERV))
+            return EAI_NONAME;
+    }
     int ports[3];
     bool use[3];
     bool any_kind = false;
     for (int i = 0; i < 3; i++) {
         const socket_kind &k = kinds[i];
-        // A raw socket only when asked for, or when no port is.
-        use[i] = socktype ? socktype == k.socktype : !(i == 2 && service);
+        use[i] = socktype ? socktype == k.socktype : !(i == 2 && service && !numeric_service);
         if (protocol)
             use[i] = use[i] && (i == 2 ? socktype == SOCK_RAW || (protocol != IPPROTO_TCP && protocol != IPPROTO_UDP)
                                        : protocol == k.protocol);
-        ports[i] = 0;
-        if (!use[i] || !service)
+        ports[i] = static_cast<int>(number);
+        if (!use[i] || !service || numeric_service)
             continue;
-        char *end;
-        unsigned long number = strtoul(service, &end, 10);
-        if (*service >= '0' && *service <= '9' && *end == 0) {
-            if (number > 65535)
-                return EAI_SERVICE;
-            ports[i] = static_cast<int>(number);
-        } else if (flags & AI_NUMERICSERV) {
-            return EAI_NONAME;
-        } else if (!k.proto) {
-            use[i] = false; // a raw socket has no named services
-        } else if (servent *s = service_lookup(service, 0, k.proto)) {
+        servent *s = k.proto ? service_lookup(service, 0, k.proto) : nullptr;
+        use[i] = s != nullptr;
+        if (s)
             ports[i] = ntohs(static_cast<uint16_t>(s->s_port));
-        } else {
-            use[i] = false;
-        }
     }
     for (int i = 0; i < 3; i++)
         any_kind |= use[i];
@@ -522,7 +535,10 @@ extern "C" int getnameinfo(const sockaddr *sa, socklen_t length, char *host, soc
                 }
             }
         } else if (flags & NI_NOFQDN) {
-            if (char *dot = strchr(name, '.'))
+            // a name in the local host's own domain loses that domain
+            utsname u;
+            char *dot = strchr(name, '.'), *own = uname(&u) == 0 ? strchr(u.nodename, '.') : nullptr;
+            if (dot && own && strcasecmp(dot, own) == 0)
                 *dot = 0;
         }
         if (strlen(name) >= host_size)

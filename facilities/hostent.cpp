@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <netdb.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -72,23 +73,26 @@ hostent *gethostbyname2(const char *name, int family)
         errno = EAFNOSUPPORT;
         return nullptr;
     }
-    static found_addresses f;
-    memset(&f, 0, sizeof f);
+    auto *f = static_cast<found_addresses *>(calloc(1, sizeof(found_addresses)));
+    if (!f) {
+        h_errno = NETDB_INTERNAL;
+        return nullptr;
+    }
+    hostent *result = nullptr;
     unsigned char bytes[16];
     if (inet_pton(family, name, bytes) == 1) {
-        f.list[0].family = family;
-        memcpy(f.list[0].bytes, bytes, 16);
-        f.count = 1;
-        strncpy(f.canonical, name, sizeof f.canonical - 1);
-    } else if (int status = name_lookup(name, family, 0, f)) {
+        f->list[0].family = family;
+        memcpy(f->list[0].bytes, bytes, 16);
+        f->count = 1;
+        strncpy(f->canonical, name, sizeof f->canonical - 1);
+        result = fill_host(*f, family);
+    } else if (int status = name_lookup(name, family, 0, *f)) {
         h_errno = h_errno_of(status);
-        return nullptr;
+    } else {
+        result = fill_host(*f, family);
     }
-    if (f.count == 0) {
-        h_errno = NO_DATA;
-        return nullptr;
-    }
-    return fill_host(f, family);
+    free(f);
+    return result;
 }
 
 hostent *gethostbyname(const char *name) { return gethostbyname2(name, AF_INET); }
@@ -100,16 +104,24 @@ hostent *gethostbyaddr(const void *address, socklen_t length, int family)
         errno = EAFNOSUPPORT;
         return nullptr;
     }
-    static found_addresses f;
-    memset(&f, 0, sizeof f);
-    if (int status = name_of_address(family, static_cast<const unsigned char *>(address), f.canonical)) {
-        h_errno = status;
+    auto *f = static_cast<found_addresses *>(calloc(1, sizeof(found_addresses)));
+    if (!f) {
+        h_errno = NETDB_INTERNAL;
         return nullptr;
     }
-    f.list[0].family = family;
-    memcpy(f.list[0].bytes, address, length);
-    f.count = 1;
-    return fill_host(f, family);
+    hostent *result = nullptr;
+    if (!hosts_into(*f, nullptr, family, address)) {
+        if (int status = name_of_address(family, static_cast<const unsigned char *>(address), f->canonical))
+            h_errno = status;
+    }
+    if (f->canonical[0]) {
+        f->list[0].family = family;
+        memcpy(f->list[0].bytes, address, length);
+        f->count = 1;
+        result = fill_host(*f, family);
+    }
+    free(f);
+    return result;
 }
 
 const char *hstrerror(int error)

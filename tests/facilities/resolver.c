@@ -575,8 +575,9 @@ static void check_names(void)
 			     NI_NUMERICHOST | NI_NUMERICSERV), 0);
 	CHECK_STR(host, "192.0.2.1");
 	CHECK_STR(serv, "80");
+	/* the domain is cut only when it is the local host's own */
 	CHECK_EQ(getnameinfo((struct sockaddr *)&v4, sizeof v4, host, sizeof host, 0, 0, NI_NOFQDN), 0);
-	CHECK_STR(host, "host");
+	CHECK_STR(host, "host.test");
 	inet_pton(AF_INET, "192.0.2.50", &v4.sin_addr);
 	CHECK_EQ(getnameinfo((struct sockaddr *)&v4, sizeof v4, host, sizeof host, 0, 0, 0), 0);
 	CHECK_STR(host, "myhost.example.test");
