@@ -181,9 +181,12 @@ int find(kind k, const key &want, off_t *place, void *record, char *buffer, size
     int error = system_file_open(f, tables[k].file, place ? *place : 0, tables[k].built_in);
     if (error)
         return error == ENOENT ? 0 : error;
-    size_t length;
+    size_t length, name_length = want.name ? strlen(want.name) : 0;
     while (char *line = system_file_line(f, length)) {
         char *fields[most_fields];
+        // a name is looked for before the line is taken apart
+        if (!place && want.name && (strncmp(line, want.name, name_length) != 0 || line[name_length] != ':'))
+            continue;
         if (!well_formed(k, line, fields) || (!place && !matches(fields, want)))
             continue;
         found = true;

@@ -91,24 +91,22 @@ bool hosts_lookup(const char *name, int family, const void *address, host_visito
         host_line h;
         if (n < 2)
             continue;
+        h.names = word + 1;
+        h.name_count = n - 1;
+        bool match = !name;
+        for (int i = 0; i < h.name_count && !match; i++)
+            match = strcasecmp(h.names[i], name) == 0;
+        // the address is read only for a line that names the host
+        if (!match)
+            continue;
         if (inet_pton(AF_INET, word[0], h.address) == 1)
             h.family = AF_INET;
         else if (inet_pton(AF_INET6, word[0], h.address) == 1)
             h.family = AF_INET6;
         else
             continue;
-        if (family != AF_UNSPEC && h.family != family)
-            continue;
-        h.names = word + 1;
-        h.name_count = n - 1;
-        bool match = false;
-        if (name) {
-            for (int i = 0; i < h.name_count && !match; i++)
-                match = strcasecmp(h.names[i], name) == 0;
-        } else {
-            match = memcmp(h.address, address, h.family == AF_INET ? 4 : 16) == 0;
-        }
-        if (!match)
+        if ((family != AF_UNSPEC && h.family != family) ||
+            (!name && memcmp(h.address, address, h.family == AF_INET ? 4 : 16) != 0))
             continue;
         any = true;
         if (!each(h, context))

@@ -11,7 +11,7 @@
 const char *system_files_folder = "/etc";
 
 namespace {
-constexpr size_t first_size = 1024;
+constexpr size_t first_size = 4096;
 constexpr size_t path_room = 256;
 } // namespace
 
