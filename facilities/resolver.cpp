@@ -256,6 +256,7 @@ heard ask_tcp(const server_address &server, const unsigned char *query, size_t q
 }
 
 config settings;
+bool settings_read; // by search(), for the queries it makes
 
 } // namespace
 
@@ -263,7 +264,8 @@ outcome exchange(const unsigned char *query, size_t query_length, unsigned char 
                  size_t &length)
 {
     config &c = settings;
-    read_config(c);
+    if (!settings_read)
+        read_config(c);
     outcome result = try_again;
     for (int attempt = 0; attempt < c.attempts; attempt++) {
         for (int i = 0; i < c.server_count; i++) {
@@ -306,13 +308,16 @@ outcome query(const char *name, uint16_t type, uint16_t klass, unsigned char *an
 outcome search(const char *name, uint16_t type, answer_check each, void *context)
 {
     read_config(settings);
+    settings_read = true;
     size_t n = strlen(name), dots = 0;
     for (size_t i = 0; i < n; i++)
         dots += name[i] == '.';
     bool absolute = n && name[n - 1] == '.';
     auto *answer = static_cast<unsigned char *>(malloc(tcp_size));
-    if (!answer)
+    if (!answer) {
+        settings_read = false;
         return no_recovery;
+    }
     bool saw_no_data = false, saw_failure = false;
     outcome last = not_found;
     char candidate[name_room * 2];
@@ -342,6 +347,7 @@ outcome search(const char *name, uint16_t type, answer_check each, void *context
         if (last == found) {
             if (each(answer, length, candidate, context)) {
                 free(answer);
+                settings_read = false;
                 return found;
             }
             last = no_data;
@@ -350,6 +356,7 @@ outcome search(const char *name, uint16_t type, answer_check each, void *context
         saw_failure |= last == try_again;
     }
     free(answer);
+    settings_read = false;
     if (saw_no_data)
         return no_data;
     if (saw_failure)
