@@ -139,6 +139,8 @@ bool hosts_into(found_addresses &f, const char *name, int family, const void *ad
 
 int name_lookup(const char *node, int family, int flags, found_addresses &f)
 {
+    if (!*node)
+        return EAI_NONAME;
     bool v4 = true, v6 = true;
     if (flags & AI_ADDRCONFIG)
         configured(v4, v6);

@@ -431,6 +431,7 @@ static void check_lookups(void)
 		{"cnameloop.test", AF_INET, 0, EAI_NONAME, 0},
 		{"badname.test", AF_INET, 0, EAI_NONAME, 0},
 		{"bad..name", AF_INET, 0, EAI_NONAME, 0},
+		{"", AF_INET, 0, EAI_NONAME, 0},
 	};
 	struct addrinfo hints, *list;
 	char text[1024];
