@@ -208,8 +208,8 @@ static HARNESS_UNUSED size_t heap_pattern_ends(const void *p, size_t from, size_
 	return from;
 }
 
-/* CHECK_TRACE where there is a trace: without one (a run outside the test
- * runner) the text is empty and only the other checks speak. */
+/* CHECK_TRACE where there is a trace: without one (the system-test
+ * kernel, a run by hand) the check is left out, and counted so. */
 #define CHECK_CALLS(text, needle, n) \
 	do { \
 		if (trace_available()) \

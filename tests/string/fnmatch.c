@@ -263,10 +263,21 @@ static void string_for(const char *p, char *s)
 		s[rng(n)] = string_chars[rng(sizeof string_chars - 1)];
 }
 
+/* A row's second label part: the string and the flags ("ab, flags 5"). */
+static const char *string_and_flags(char *out, const char *s, int flags)
+{
+	size_t n = h_len(s);
+	h_copy(out, s, n);
+	h_copy(out + n, ", flags ", 8);
+	out[n + 8] = (char)('0' + flags);
+	out[n + 9] = 0;
+	return out;
+}
+
 static void compare_with_model(void)
 {
-	char p[16], s[16];
-	int round, flags, matches = 0, misses = 0, reported = 0;
+	char p[16], s[16], detail[32];
+	int round, flags, matches = 0, misses = 0;
 	for (round = 0; round < 30000; round++) {
 		random_pattern(p);
 		string_for(p, s);
@@ -277,14 +288,11 @@ static void compare_with_model(void)
 				matches++;
 			else
 				misses++;
-			if (got != want && reported++ < 10) {
-				test_note(p);
-				test_note(s);
-				CHECK_EQ(flags, -1);
-			}
+			test_case2(p, string_and_flags(detail, s, flags));
 			CHECK_EQ(got, want);
 		}
 	}
+	test_case(0);
 	/* the generated set is worth something only if both results are common */
 	CHECK(matches > 20000);
 	CHECK(misses > 20000);
@@ -299,24 +307,23 @@ int main(void)
 
 	for (i = 0; i < sizeof documented / sizeof documented[0]; i++) {
 		const struct match_case *c = &documented[i];
-		if (fnmatch(c->pattern, c->string, c->flags) != c->expected)
-			test_note(c->pattern);
+		test_case2(c->pattern, c->string);
 		CHECK_EQ(fnmatch(c->pattern, c->string, c->flags), c->expected);
 		CHECK_EQ(model(c->pattern, c->string, c->flags, c->flags & FNM_PERIOD), c->expected);
 	}
+	test_case(0);
 
 	for (i = 0; i < sizeof flag_rows / sizeof flag_rows[0]; i++) {
 		const struct flag_row *r = &flag_rows[i];
 		for (flags = 0; flags < 8; flags++) {
 			int want = r->results[flags] - '0';
-			if (fnmatch(r->pattern, r->string, flags) != want) {
-				test_note(r->pattern);
-				test_note(r->string);
-			}
+			char detail[48];
+			test_case2(r->pattern, string_and_flags(detail, r->string, flags));
 			CHECK_EQ(fnmatch(r->pattern, r->string, flags), want);
 			CHECK_EQ(model(r->pattern, r->string, flags, flags & FNM_PERIOD), want);
 		}
 	}
+	test_case(0);
 
 	/* No read past the pattern's terminator, wherever the pattern ends. */
 	{
