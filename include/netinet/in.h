@@ -5,20 +5,6 @@
 #include <tinyrt/types.h>
 #include <sys/socket.h>
 
-/* What this header defines, the kernel's <linux/in.h> and <linux/in6.h>
-   included after it leave out (their __UAPI_DEF_* switches). */
-#define __UAPI_DEF_IN_ADDR 0
-#define __UAPI_DEF_IN_IPPROTO 0
-#define __UAPI_DEF_IP_MREQ 0
-#define __UAPI_DEF_SOCKADDR_IN 0
-#define __UAPI_DEF_IN_CLASS 0
-#define __UAPI_DEF_IN6_ADDR 0
-#define __UAPI_DEF_IN6_ADDR_ALT 0
-#define __UAPI_DEF_SOCKADDR_IN6 0
-#define __UAPI_DEF_IPV6_MREQ 0
-#define __UAPI_DEF_IPPROTO_V6 0
-#define __UAPI_DEF_IPV6_OPTIONS 0
-
 typedef uint16_t in_port_t;
 typedef uint32_t in_addr_t;
 

@@ -1,19 +1,17 @@
 # The network headers beside the kernel's own (<linux/if.h> and friends)
 # in one file, in the orders the kernel's headers allow: each pair must
-# compile with warnings as errors, declaring nothing twice.  The kernel's
-# headers come from the cross toolchain's folder, seen through a folder
-# that holds only linux/, asm/ and asm-generic/.
+# compile with warnings as errors, declaring nothing twice.  The driver
+# offers the kernel's headers.
 set -u
 tmp=$BUILD/tmp/kernel-net-headers
-rm -rf "$tmp"; mkdir -p "$tmp/kernel"
-uapi=/usr/powerpc-linux-gnu/include
-[ -f "$uapi/linux/if.h" ] || { echo "skip: no kernel headers in $uapi"; exit 77; }
-for d in linux asm asm-generic; do ln -s "$uapi/$d" "$tmp/kernel/$d"; done
+rm -rf "$tmp"; mkdir -p "$tmp"
+printf '#include <linux/if.h>\n' > "$tmp/probe.c"
+"$BUILD/bin/tinyrt-cc" -fsyntax-only "$tmp/probe.c" 2>/dev/null || { echo "skip: the driver offers no kernel headers"; exit 77; }
 fails=0
 try() { # name, then the lines of the file
 	name=$1; shift
 	printf '%s\n' "$@" "int main(void) { return 0; }" > "$tmp/$name.c"
-	if ! out=$("$BUILD/bin/tinyrt-cc" -O2 -Wall -Wextra -Werror -idirafter "$tmp/kernel" -c -o "$tmp/$name.o" "$tmp/$name.c" 2>&1); then
+	if ! out=$("$BUILD/bin/tinyrt-cc" -O2 -Wall -Wextra -Werror -c -o "$tmp/$name.o" "$tmp/$name.c" 2>&1); then
 		echo "FAIL: $name"; printf '%s\n' "$out" | head -10
 		fails=$((fails + 1))
 	fi
