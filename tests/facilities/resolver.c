@@ -33,6 +33,7 @@ extern const char *system_files_folder;
 extern unsigned short resolver_port;
 
 static char folder[64];
+static int own_namespace; /* only loopback there */
 
 static void put_file(const char *name, const char *text)
 {
@@ -460,6 +461,18 @@ static void check_lookups(void)
 		freeaddrinfo(list);
 	}
 	test_case(0);
+
+	/* AI_ADDRCONFIG where only loopback has addresses: no family counts
+	   as configured, so none is left out */
+	if (own_namespace) {
+		memset(&hints, 0, sizeof hints);
+		hints.ai_flags = AI_ADDRCONFIG;
+		hints.ai_socktype = SOCK_STREAM;
+		CHECK_EQ(getaddrinfo("both.test", NULL, &hints, &list), 0);
+		addresses(list, text, sizeof text);
+		CHECK_STR(text, "192.0.2.2 2001:db8:0:0:0:0:0:2");
+		freeaddrinfo(list);
+	}
 }
 
 static void check_transport(void)
@@ -724,6 +737,7 @@ static void all(void)
 	int fd;
 	if (unshare(CLONE_NEWNET) == 0) {
 		struct ifreq r;
+		own_namespace = 1;
 		int s = socket(AF_INET, SOCK_DGRAM, 0);
 		memset(&r, 0, sizeof r);
 		strcpy(r.ifr_name, "lo");
