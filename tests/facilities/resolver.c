@@ -732,19 +732,31 @@ static void check_hostile_names(void)
 	}
 }
 
+static int loopback_up(void)
+{
+	struct ifreq r;
+	int s = socket(AF_INET, SOCK_DGRAM, 0), status;
+	memset(&r, 0, sizeof r);
+	strcpy(r.ifr_name, "lo");
+	status = ioctl(s, SIOCGIFFLAGS, &r);
+	r.ifr_flags |= IFF_UP;
+	if (status == 0)
+		status = ioctl(s, SIOCSIFFLAGS, &r);
+	close(s);
+	return status;
+}
+
 static void all(void)
 {
 	int fd;
+	/* A namespace of the test's own, with its loopback brought up; or the
+	   test kernel's own loopback, up as its init leaves it or brought up
+	   here; elsewhere the machine's, as it is. */
 	if (unshare(CLONE_NEWNET) == 0) {
-		struct ifreq r;
 		own_namespace = 1;
-		int s = socket(AF_INET, SOCK_DGRAM, 0);
-		memset(&r, 0, sizeof r);
-		strcpy(r.ifr_name, "lo");
-		ioctl(s, SIOCGIFFLAGS, &r);
-		r.ifr_flags |= IFF_UP;
-		CHECK_EQ(ioctl(s, SIOCSIFFLAGS, &r), 0);
-		close(s);
+		CHECK_EQ(loopback_up(), 0);
+	} else if (in_system_vm()) {
+		loopback_up();
 	}
 	if (start_server() != 0) {
 		h_put("skipped: no DNS server of the test's own on 127.0.0.1 and 127.0.0.2\n");
