@@ -207,9 +207,11 @@ static void in_namespace(void)
 	if (unshare(CLONE_NEWNET) != 0)
 		_exit(77);
 	CHECK_EQ(set_flags("lo", IFF_UP), 0);
-	/* A dummy interface only on the test kernel: elsewhere making one
-	   could load a module into the build machine's kernel. */
-	if (in_system_vm() && make_dummy("dummy0") == 0) {
+	/* A dummy interface only on the test kernel (which has them built
+	   in): elsewhere making one could load a module into the build
+	   machine's kernel. */
+	if (in_system_vm()) {
+		CHECK_EQ(make_dummy("dummy0"), 0);
 		dummy = set_v4("dummy0", SIOCSIFADDR, "127.0.0.2") == 0 &&
 			set_v4("dummy0", SIOCSIFNETMASK, "255.255.255.0") == 0 &&
 			set_v4("dummy0", SIOCSIFBRDADDR, "127.0.0.255") == 0 && set_flags("dummy0", IFF_UP) == 0;
