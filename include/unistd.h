@@ -214,6 +214,11 @@ size_t confstr(int name, char *buffer, size_t size);
    ERANGE). */
 char *ttyname(int fd);
 int ttyname_r(int fd, char *buffer, size_t size);
+/* The account name of the session's login user id (/proc/self/loginuid);
+   ENXIO when the session has none.  getlogin_r returns 0 or the error
+   number (ERANGE for a buffer too small). */
+char *getlogin(void);
+int getlogin_r(char *name, size_t size);
 
 /* The terminal's foreground process group. */
 pid_t tcgetpgrp(int fd);
