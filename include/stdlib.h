@@ -75,6 +75,16 @@ long strtol(const char *s, char **end, int base);
 unsigned long strtoul(const char *s, char **end, int base);
 __extension__ long long strtoll(const char *s, char **end, int base);
 __extension__ unsigned long long strtoull(const char *s, char **end, int base);
+/* The value nearest to the text (ties to even): decimal or "0x"
+   hexadecimal, with an exponent (e or p), or "inf", "infinity", "nan",
+   "nan(chars)", any case, after white space and a sign.  ERANGE on
+   overflow (an infinity) and when an inexact result is below the least
+   normal value.  strtold's long double holds the nearest double (its low
+   part is 0).  atof is strtod without the end. */
+double atof(const char *s);
+double strtod(const char *s, char **end);
+float strtof(const char *s, char **end);
+long double strtold(const char *s, char **end);
 
 /* Pseudo-terminals. */
 /* A new master, opened read-write and not as the controlling terminal. */
