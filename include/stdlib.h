@@ -86,6 +86,16 @@ double strtod(const char *s, char **end);
 float strtof(const char *s, char **end);
 long double strtold(const char *s, char **end);
 
+/* Multibyte characters: each is one byte, and its wide character is the
+   byte's value (see wchar.h).  No shift states: mblen, mbtowc and wctomb
+   of a null pointer give 0.  A wide character above 255 has no byte:
+   EILSEQ. */
+int mblen(const char *s, size_t n);
+int mbtowc(wchar_t *wc, const char *s, size_t n);
+int wctomb(char *s, wchar_t wc);
+size_t mbstowcs(wchar_t *dst, const char *src, size_t n);
+size_t wcstombs(char *dst, const wchar_t *src, size_t n);
+
 /* Pseudo-terminals. */
 /* A new master, opened read-write and not as the controlling terminal. */
 int getpt(void);
