@@ -57,6 +57,11 @@ void *calloc(size_t count, size_t size);
 int mkstemp(char *template_name);
 int mkostemp(char *template_name, int flags);
 char *mkdtemp(char *template_name);
+/* Only a name that is free now (lstat finds nothing there), put into the
+   template, which is returned; "" when none was found (errno EINVAL or
+   EEXIST).  Another process can take the name before it is used: prefer
+   mkstemp. */
+char *mktemp(char *template_name);
 /* The absolute path with no ".", "..", repeated slashes or symbolic links
    in it, found by walking the path and reading each link (no /proc); into
    resolved (PATH_MAX bytes), or a new heap block when resolved is null. */
@@ -137,6 +142,20 @@ void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, co
 /* compar(key, element). */
 void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
               int (*compar)(const void *, const void *));
+/* rand in [0, RAND_MAX], random in [0, 2^31): one generator, the additive
+   one of random(3) (its sequences for a seed are those of the BSD and GNU
+   libraries), 1 its seed until srand or srandom.  initstate gives it a
+   state buffer of 8 to 256 bytes (more bytes, a longer period; below 32
+   the plain linear generator), 4-byte aligned, and returns the one
+   before; setstate goes back to such a buffer. */
+#define RAND_MAX 2147483647
+int rand(void);
+void srand(unsigned seed);
+long random(void);
+void srandom(unsigned seed);
+char *initstate(unsigned seed, char *state, size_t size);
+char *setstate(char *state);
+
 /* The 48-bit generator: lrand48 and nrand48 in [0, 2^31), mrand48 and
    jrand48 in [-2^31, 2^31).  lrand48 and mrand48 draw from the library's
    state (0 until seeded), nrand48 and jrand48 from the caller's. */
