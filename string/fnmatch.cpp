@@ -164,12 +164,18 @@ extern "C" int fnmatch(const char *pattern, const char *string, int flags)
         {
             const byte first = *star;
             const bool ordinary = first != '?' && first != '[' && first != 0 && !(escapes && first == '\\');
-            do {
-                if (*next == 0 || protected_at(next))
-                    return FNM_NOMATCH;
-                next++;
-            } while (ordinary && *next && fold(*next, casefold) != fold(first, casefold) &&
-                     !protected_at(next));
+            if (*next == 0 || protected_at(next))
+                return FNM_NOMATCH;
+            next++;
+            if (ordinary) {
+                const int want = fold(first, casefold);
+                if (!casefold && !pathname && !(flags & FNM_PERIOD))
+                    while (*next && *next != want)
+                        next++;
+                else
+                    while (*next && fold(*next, casefold) != want && !protected_at(next))
+                        next++;
+            }
         }
         s = next;
         p = star;

@@ -245,6 +245,37 @@ u64 from_hexadecimal(const char *&s, const binary_format &f)
     return encode(m << z, below, t + 63 - z + e, f);
 }
 
+u64 value_of(const big &b) { return b.n > 1 ? u64(b.w[1]) << 32 | b.w[0] : b.w[0]; }
+
+// The quotient d / divisor * 2^e of two numbers below 2^64, by the same
+// long division in 64-bit words: the remainder's 65th bit is `high`.
+u64 divide_short(const big &d, const big &divisor, int e, const binary_format &f)
+{
+    u64 r = value_of(d), m = value_of(divisor);
+    const int zr = __builtin_clzll(r), zm = __builtin_clzll(m);
+    r <<= zr, m <<= zm;
+    int t = e + zm - zr;
+    bool high = false;
+    if (r < m) {
+        high = r >> 63, r <<= 1; // high is set: r had its top bit
+        t--;
+    }
+    u64 q = 0;
+    for (int i = 0; i < 64; i++) {
+        q <<= 1;
+        if (high || r >= m) {
+            r -= m;
+            q |= 1;
+        }
+        high = r >> 63, r <<= 1;
+        if (!high && !r) {
+            q <<= 63 - i;
+            break;
+        }
+    }
+    return encode(q, high || r, t, f);
+}
+
 u64 from_decimal(const char *&s, const binary_format &f)
 {
     big d;
@@ -327,6 +358,8 @@ u64 from_decimal(const char *&s, const binary_format &f)
     big divisor;
     divisor.n = 1, divisor.w[0] = 1;
     multiply_pow5(divisor, -e);
+    if (d.n <= 2 && divisor.n <= 2)
+        return divide_short(d, divisor, e, f);
     int t = e + bit_length(d) - bit_length(divisor);
     if (bit_length(d) < bit_length(divisor))
         shift_left(d, bit_length(divisor) - bit_length(d));
