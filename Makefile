@@ -29,8 +29,23 @@ TESTS_SH := $(sort $(shell find tests -name '*.sh' -not -path '*/fixtures/*'))
 TEST_BIN := $(TESTS_C:tests/%.c=$(BUILD)/tests/%)
 TEST_CFLAGS := -O2 -g -Wall -Wextra -Wno-unused-parameter -I tests
 
+# make check ONLY="tests/regex tests/stdio/getline.c": the tests in those
+# folders, or of those files, alone, under qemu-user; with KERNEL=yes their
+# programs run on the real kernel too.
+ONLY_PATHS := $(patsubst %/,%,$(ONLY))
+ONLY_BIN := $(foreach p,$(ONLY_PATHS:tests/%=$(BUILD)/tests/%),$(p) $(p)/% $(p:.c=))
+CHECK_TESTS := $(if $(ONLY_PATHS),$(filter $(ONLY_BIN),$(TEST_BIN)) \
+	$(filter $(ONLY_PATHS) $(ONLY_PATHS:%=%/%),$(TESTS_SH)),$(TEST_BIN) $(TESTS_SH))
+CHECK_RUN_SUITES = $(if $(ONLY_PATHS),$(if $(filter yes,$(KERNEL)),--suite=tools/systest/suite),$(CHECK_SUITES))
+ifneq ($(ONLY_PATHS),)
+ifneq ($(KERNEL),yes)
+SYSTEST_CHECK := no
+endif
+endif
+
 TOOLS := powerpc-linux-gnu-g++:g++-powerpc-linux-gnu powerpc-linux-gnu-gcc:gcc-powerpc-linux-gnu \
-	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user
+	powerpc-linux-gnu-ld:binutils-powerpc-linux-gnu qemu-ppc:qemu-user \
+	/usr/powerpc-linux-gnu/include/linux/version.h:linux-libc-dev-powerpc-cross
 
 .PHONY: all toolchain demo check test-programs bench install install-image clean
 .DEFAULT_GOAL := all
@@ -51,19 +66,21 @@ $(BUILD)/obj/%.S.o: %.S | toolchain
 	@echo "  AS   $<"
 	@$(CROSS)gcc $(LIB_ASFLAGS) -MMD -MP -c $< -o $@
 
-# The byte loops of the block and string routines: without -fno-ivopts the
-# compiler walks two pointers by one shared index, an add per byte more
-# than the update-form loads and stores need (string/byte_step.h).
-BYTE_LOOPS := string/memory string/copy string/copy_to_end string/length string/compare string/search
-$(BYTE_LOOPS:%=$(BUILD)/obj/%.cpp.o): LIB_CXXFLAGS += -fno-ivopts
+# The byte loops of the block and string routines, the files of string/
+# that step through string/byte_step.h: without -fno-ivopts the compiler
+# walks two pointers by one shared index, an add per byte more than the
+# update-form loads and stores need.
+BYTE_LOOPS := $(shell grep -l '"string/byte_step.h"' string/*.cpp)
+$(BYTE_LOOPS:%=$(BUILD)/obj/%.o): LIB_CXXFLAGS += -fno-ivopts
 
 -include $(LIB_OBJ:.o=.d)
 
 # The compiler's own helpers (64-bit shifts and the like) come from libgcc,
 # linked into the image so that programs share the image's copy.  Besides
 # the library's own objects the image holds what mk/ adds (zlib's).  A
-# symbol of hidden visibility, or one named in IMAGE_LOCAL, is internal to
-# the image, not exported.
+# symbol of hidden visibility (TINYRT_HIDDEN), one with C++ linkage (the
+# library's namespaced helpers: no C program can name them), or one named
+# in IMAGE_LOCAL, is local to the image, not exported.
 IMAGE_OBJ := $(LIB_OBJ)
 IMAGE_LOCAL :=
 LINK_IMAGE = $(CROSS)ld -T startup/image.ld -z max-page-size=0x10000 --no-warn-rwx-segments
@@ -72,8 +89,9 @@ $(IMAGE): $(LIB_OBJ) startup/image.ld tools/check-image
 	@mkdir -p $(@D)
 	@echo "  LD   $@"
 	@$(LINK_IMAGE) -o $@.tmp $(IMAGE_OBJ) $(LIBGCC)
-	@$(CROSS)objcopy --localize-hidden $(IMAGE_LOCAL:%=--localize-symbol=%) $@.tmp
+	@$(CROSS)objcopy --localize-hidden --wildcard --localize-symbol='_Z*' $(IMAGE_LOCAL:%=--localize-symbol=%) $@.tmp
 	@tools/check-image $@.tmp
+	@printf '%s\n' $(LIB_OBJ) > $(LIB)/objects
 	@mv $@.tmp $@
 
 $(SEALED): $(IMAGE) tools/seal-image
@@ -89,17 +107,26 @@ $(LIB)/tinyrt.specs: tools/tinyrt.specs
 	@mkdir -p $(@D)
 	cp $< $@
 
-# The driver and runner of the build tree name the build tree's files.
-$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld $(LIB)/tinyrt.specs
+# The driver and runner of the build tree name the build tree's files, by
+# paths relative to their own folder.
+BIN_TO = $(shell realpath -m --relative-to=$(BUILD)/bin $(1))
+$(CC_T): tools/tinyrt-cc.in $(SEALED) $(LIB)/program.ld $(LIB)/tinyrt.specs $(LIB)/kernel-include.stamp
 	@mkdir -p $(@D)
-	@sed -e 's|@INCLUDE@|$(CURDIR)/include|' -e 's|@LIBDIR@|$(CURDIR)/$(LIB)|' \
+	@sed -e 's|@INCLUDE@|$(call BIN_TO,include)|' -e 's|@LIBDIR@|$(call BIN_TO,$(LIB))|' \
 		-e "s|@INTERP@|$$(cat $(LIB)/interp-path)|" $< > $@
 	@chmod +x $@
 
 $(RUN_T): tools/tinyrt-run.in $(SEALED)
 	@mkdir -p $(@D)
-	@sed -e 's|@SYSROOT@|$(CURDIR)/$(LIB)/sysroot|' $< > $@
+	@sed -e 's|@SYSROOT@|$(call BIN_TO,$(LIB)/sysroot)|' $< > $@
 	@chmod +x $@
+
+# The kernel's own headers, the kernel-header package's files alone (the
+# same folder holds GNU libc's headers, which programs must not see).
+$(LIB)/kernel-include.stamp: tools/kernel-headers | toolchain
+	@mkdir -p $(@D)
+	@tools/kernel-headers $(LIB)/kernel-include
+	@touch $@
 
 # Test programs relink whenever the image changes: its addresses move.
 $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
@@ -110,7 +137,7 @@ $(BUILD)/tests/%: tests/%.c tests/harness.h $(CC_T) | toolchain
 -include $(TEST_BIN:=.d)
 
 # The public headers must stay clean C++ as well as C99.
-$(BUILD)/tests/include/headers_cxx.stamp: $(wildcard include/*.h include/*/*.h) tests/include/headers_compile.c | toolchain
+$(BUILD)/tests/include/headers_cxx.stamp: $(wildcard include/*.h include/*/*.h) tests/include/headers_compile.c tests/harness.h | toolchain
 	@mkdir -p $(@D)
 	@echo "  C++  tests/include/headers_compile.c"
 	@$(CROSS)g++ -std=c++20 -ffreestanding -nostdinc -isystem include -I tests -Wall -Wextra -fsyntax-only \
@@ -128,7 +155,8 @@ demo: $(SEALED) $(CC_T) $(RUN_T)
 		echo "--- hello exited with status $$status"
 
 check: all test-programs
-	@tools/run-tests $(BUILD) $(TEST_BIN) $(TESTS_SH) $(CHECK_EXTRA) $(CHECK_SUITES)
+	@[ -n "$(strip $(CHECK_TESTS))" ] || { echo "make check: no test in ONLY=$(ONLY)" >&2; exit 2; }
+	@tools/run-tests $(BUILD) $(CHECK_TESTS) $(CHECK_EXTRA) $(CHECK_RUN_SUITES)
 
 install: all
 	tools/install "$(DESTDIR)" "$(PREFIX)" $(LIB)

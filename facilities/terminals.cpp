@@ -1,19 +1,19 @@
 // Pseudo-terminals and the terminal test, each one or two kernel calls.
 #include <errno.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include "startup/hidden.h"
 
 namespace {
 
 // Terminal requests, by their PowerPC numbers.  TCGETS reads the
 // 44-byte terminal settings record of this machine.
-constexpr unsigned long get_pty_number = _IOR('T', 0x30, unsigned int); // TIOCGPTN
 constexpr unsigned long set_pty_lock = _IOW('T', 0x31, int);            // TIOCSPTLCK
 constexpr unsigned long get_settings = _IOC(_IOC_READ, 't', 19, 44);     // TCGETS
-static_assert(get_pty_number == 0x40045430 && set_pty_lock == 0x80045431);
+static_assert(set_pty_lock == 0x80045431);
 static_assert(get_settings == 0x402c7413);
 
 constexpr size_t ptsname_size = 32;
@@ -22,7 +22,7 @@ constexpr size_t ptsname_size = 32;
 
 extern "C" {
 
-char ptsname_buffer[ptsname_size];
+TINYRT_HIDDEN char ptsname_buffer[ptsname_size];
 
 int getpt(void) { return open("/dev/ptmx", O_RDWR | O_NOCTTY); }
 
@@ -34,11 +34,7 @@ int unlockpt(int master)
 
 char *ptsname(int master)
 {
-    unsigned int number;
-    if (ioctl(master, get_pty_number, &number) != 0)
-        return nullptr;
-    snprintf(ptsname_buffer, ptsname_size, "/dev/pts/%u", number);
-    return ptsname_buffer;
+    return ptsname_r(master, ptsname_buffer, ptsname_size) == 0 ? ptsname_buffer : nullptr;
 }
 
 // Reading the settings works on every terminal; asking for the

@@ -95,6 +95,14 @@
 #define SEEK_CUR 1
 #define SEEK_END 2
 
+/* The kernel's asm/fcntl.h (under linux/fcntl.h, linux/inotify.h, ...)
+   has a struct flock of its own, with 32-bit offsets: this one tells it,
+   included later, to leave its records out; included earlier, it leaves
+   two records of one name. */
+#if defined(_ASM_GENERIC_FCNTL_H) && !defined(HAVE_ARCH_STRUCT_FLOCK)
+#error "include <fcntl.h> before the kernel's <linux/fcntl.h> and the headers that include it: the kernel's struct flock has 32-bit offsets"
+#endif
+#define HAVE_ARCH_STRUCT_FLOCK
 struct flock {
     short l_type;
     short l_whence;

@@ -20,11 +20,14 @@
 
 typedef unsigned long nfds_t;
 
+/* The kernel's asm/poll.h, included first, has the same record. */
+#ifndef __ASM_GENERIC_POLL_H
 struct pollfd {
     int fd;
     short events;
     short revents;
 };
+#endif
 
 __TINYRT_BEGIN
 

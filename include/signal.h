@@ -6,6 +6,7 @@
 #define __TINYRT_NEED_uid_t
 #define __TINYRT_NEED_clock_t
 #define __TINYRT_NEED_sigset_t
+#define __TINYRT_NEED_struct_timespec
 #include <tinyrt/types.h>
 #include <errno.h>
 
@@ -203,6 +204,11 @@ static __inline__ int sigismember(const sigset_t *set, int sig)
     return (set->__bits[bit / 32] >> (bit % 32)) & 1;
 }
 
+static __inline__ int sigisemptyset(const sigset_t *set)
+{
+    return (set->__bits[0] | set->__bits[1]) == 0;
+}
+
 /* An alternate stack for the handlers installed with SA_ONSTACK. */
 typedef struct {
     void *ss_sp;
@@ -225,6 +231,13 @@ int sigaction(int sig, const struct sigaction *action, struct sigaction *old_act
 int sigprocmask(int how, const sigset_t *set, sigset_t *old_set);
 int sigpending(sigset_t *set);
 int sigsuspend(const sigset_t *mask);
+/* Waits for one of the signals of set (which the caller keeps blocked)
+   and takes it: its number, with its record in info when info is not
+   null.  sigtimedwait gives up after timeout with EAGAIN; sigwait
+   returns 0 and stores the number, or the error number itself. */
+int sigtimedwait(const sigset_t *set, siginfo_t *info, const struct timespec *timeout);
+int sigwaitinfo(const sigset_t *set, siginfo_t *info);
+int sigwait(const sigset_t *set, int *sig);
 sighandler_t signal(int sig, sighandler_t handler);
 sighandler_t bsd_signal(int sig, sighandler_t handler);
 sighandler_t sysv_signal(int sig, sighandler_t handler);

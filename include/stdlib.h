@@ -107,6 +107,13 @@ int getpt(void);
 int unlockpt(int master);
 /* The slave's path, in a static buffer that the next call overwrites. */
 char *ptsname(int master);
+/* A new master opened with flags (O_RDWR, O_NOCTTY). */
+int posix_openpt(int flags);
+/* Checks that master is one: the slave needs no granting here. */
+int grantpt(int master);
+/* ptsname into the caller's buffer: 0, or the error number (ERANGE,
+   ENOTTY), which is also left in errno. */
+int ptsname_r(int master, char *buffer, size_t size);
 
 /* Integer arithmetic.  The quotient is truncated toward zero; the
    remainder has the sign of the numerator. */

@@ -10,12 +10,31 @@
 #define __TINYRT_NEED_pid_t
 #include <tinyrt/types.h>
 
+/* The kernel's asm/termbits.h holds this same record and these numbers:
+ * whichever of the two a program includes first defines them, and the other
+ * then adds nothing. */
+#ifndef _ASM_POWERPC_TERMBITS_H
+#define _ASM_POWERPC_TERMBITS_H
+#define __ASM_GENERIC_TERMBITS_COMMON_H
+
 typedef unsigned char cc_t;
 typedef unsigned int speed_t;
 typedef unsigned int tcflag_t;
 
 #define NCCS 19
 struct termios {
+    tcflag_t c_iflag;
+    tcflag_t c_oflag;
+    tcflag_t c_cflag;
+    tcflag_t c_lflag;
+    cc_t c_cc[NCCS];
+    cc_t c_line;
+    speed_t c_ispeed;
+    speed_t c_ospeed;
+};
+
+/* The kernel's name for the same record, which on PowerPC is the same. */
+struct ktermios {
     tcflag_t c_iflag;
     tcflag_t c_oflag;
     tcflag_t c_cflag;
@@ -183,45 +202,10 @@ struct termios {
 #define TCIOFF 2
 #define TCION 3
 
-/* The requests behind them, by their PowerPC numbers (the record's size
-   44 in bits 16-28, the direction above); each is defined only when
-   sys/ioctl.h has not defined it already. */
-#ifndef TCGETS
-#define TCGETS 0x402c7413
-#endif
-#ifndef TCSETS
-#define TCSETS 0x802c7414
-#endif
-#ifndef TCSETSW
-#define TCSETSW 0x802c7415
-#endif
-#ifndef TCSETSF
-#define TCSETSF 0x802c7416
-#endif
-#ifndef TCSBRK
-#define TCSBRK 0x2000741d
-#endif
-#ifndef TCXONC
-#define TCXONC 0x2000741e
-#endif
-#ifndef TCFLSH
-#define TCFLSH 0x2000741f
-#endif
-#ifndef TIOCSPGRP
-#define TIOCSPGRP 0x80047476
-#endif
-#ifndef TIOCGPGRP
-#define TIOCGPGRP 0x40047477
-#endif
-#ifndef TIOCSCTTY
-#define TIOCSCTTY 0x540e
-#endif
-#ifndef TIOCNOTTY
-#define TIOCNOTTY 0x5422
-#endif
-#ifndef TIOCGSID
-#define TIOCGSID 0x5429
-#endif
+#endif /* _ASM_POWERPC_TERMBITS_H */
+
+/* The requests behind them. */
+#include <tinyrt/terminal_requests.h>
 
 __TINYRT_BEGIN
 

@@ -18,12 +18,25 @@
 #define CLOCK_REALTIME_COARSE 5
 #define CLOCK_MONOTONIC_COARSE 6
 #define CLOCK_BOOTTIME 7
+#define CLOCK_REALTIME_ALARM 8
+#define CLOCK_BOOTTIME_ALARM 9
+#define CLOCK_TAI 11
+
+/* clock_nanosleep's flag: the request is a time on the clock, not a
+   length. */
+#define TIMER_ABSTIME 1
 
 __TINYRT_BEGIN
 
 time_t time(time_t *now);
 int clock_gettime(clockid_t clock, struct timespec *now);
 int nanosleep(const struct timespec *request, struct timespec *remaining);
+int clock_getres(clockid_t clock, struct timespec *resolution);
+int clock_settime(clockid_t clock, const struct timespec *now);
+/* Returns 0 or the error number itself (errno is left alone), as POSIX
+   has it; remaining is filled only for an interrupted relative sleep. */
+int clock_nanosleep(clockid_t clock, int flags, const struct timespec *request,
+                    struct timespec *remaining);
 
 /* Broken-down time.  There is no time-zone database: local time is UTC,
    unless TZ gives a fixed offset in the POSIX form, a name of three or
@@ -68,6 +81,14 @@ time_t timegm(struct tm *tm);
    terminator, or 0 when the text and its terminator do not fit in size
    bytes (the buffer then holds no terminated text). */
 size_t strftime(char *buffer, size_t size, const char *format, const struct tm *tm);
+/* Reads the text against the format, the C locale's conversions of
+   strftime, storing each field read: the end of what it read, or null
+   when the text does not match.  White space in the format matches any
+   amount, none included; numbers may have fewer digits than the field.
+   %y is 1969 to 2068; with a date, tm_wday and tm_yday are worked out.
+   %U, %W, %V, %g and %G are read and change nothing; %Z is read and
+   not used; %z sets tm_gmtoff. */
+char *strptime(const char *text, const char *format, struct tm *tm);
 /* "Sun Sep 16 01:03:52 1973\n": the _r forms need 26 bytes. */
 char *asctime_r(const struct tm *tm, char *buffer);
 char *ctime_r(const time_t *t, char *buffer);

@@ -91,6 +91,9 @@ int setegid(gid_t gid);
 int setreuid(uid_t ruid, uid_t euid);
 int setregid(gid_t rgid, gid_t egid);
 int setresuid(uid_t ruid, uid_t euid, uid_t suid);
+int setresgid(gid_t rgid, gid_t egid, gid_t sgid);
+int getresuid(uid_t *ruid, uid_t *euid, uid_t *suid);
+int getresgid(gid_t *rgid, gid_t *egid, gid_t *sgid);
 int getgroups(int size, gid_t list[]);
 int setgroups(size_t size, const gid_t *list);
 
@@ -132,6 +135,7 @@ int fsync(int fd);
 int fdatasync(int fd);
 int ftruncate(int fd, off_t length);
 void sync(void);
+int syncfs(int fd);
 
 /* n bytes of from into to, each pair swapped; an odd last byte is not
    copied. */
@@ -198,6 +202,14 @@ long syscall(long number, ...);
 long sysconf(int name);
 long pathconf(const char *path, int name);
 long fpathconf(int fd, int name);
+/* The page size the kernel gave at start-up. */
+int getpagesize(void);
+
+/* Configuration strings: _CS_PATH, a search path that finds the standard
+   utilities.  The result is the size the whole value needs, terminator
+   included; at most size bytes of it are stored, always terminated. */
+#define _CS_PATH 0
+size_t confstr(int name, char *buffer, size_t size);
 
 /* The terminal's path in /dev: ttyname's in a static buffer, which the
    next call overwrites; ttyname_r returns 0 or the error number (ENOTTY,
@@ -210,6 +222,17 @@ pid_t tcgetpgrp(int fd);
 int tcsetpgrp(int fd, pid_t pgrp);
 
 /* The system */
+/* Process accounting into path, or off with a null path. */
+int acct(const char *path);
+/* Up to 256 random bytes from the kernel (EIO for more); waits, if need
+   be, until the kernel's generator is ready. */
+int getentropy(void *buffer, size_t length);
+/* The shells of /etc/shells, one per call, comment and blank lines left
+   out (without the file, /bin/sh and /bin/csh); a null pointer at the
+   end.  setusershell starts again, endusershell frees the list. */
+char *getusershell(void);
+void setusershell(void);
+void endusershell(void);
 int gethostname(char *name, size_t length);
 int sethostname(const char *name, size_t length);
 int getdomainname(char *name, size_t length);

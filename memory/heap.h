@@ -1,26 +1,18 @@
-// The heap's private view: the block header, the list head both lists
-// share, and the length rule that malloc and realloc agree on.
+// The heap's private view: the block layout (memory/heap_block.h) and
+// the length rule that malloc and realloc agree on.
 #ifndef TINYRT_MEMORY_HEAP_H
 #define TINYRT_MEMORY_HEAP_H
 
 #include <stddef.h>
 
+#include "memory/heap_block.h"
+
 namespace heap {
 
-enum block_kind : unsigned { block_in_use = 0, block_free = 1, block_list_head = 2 };
+using ::heap_block;
 
-// A block in use has only the first four fields; a free block keeps its
-// free-list links in the first 8 bytes of what would be the caller's area,
-// so no block is shorter than 32 bytes.
-struct heap_block {
-    block_kind kind;
-    unsigned length; // the whole block, header included; a multiple of 16
-    heap_block *addr_next, *addr_prev;
-    heap_block *free_next, *free_prev;
-};
-
-constexpr unsigned header_size = 16;
-constexpr unsigned smallest_block = 32;
+constexpr unsigned header_size = heap_header_size;
+constexpr unsigned smallest_block = heap_smallest_block;
 static_assert(sizeof(heap_block) == 24 && alignof(heap_block) <= header_size);
 
 // The block length for a request of size bytes: 16 bytes of header plus
@@ -43,8 +35,5 @@ inline heap_block *block_of(void *p)
 }
 
 } // namespace heap
-
-// The sentinel of both lists, at a fixed address like every cell.
-extern "C" heap::heap_block heap_head;
 
 #endif

@@ -29,6 +29,8 @@ $(IRFS)/%: examples/initramfs/%.c examples/initramfs/tool.h $(CC_T)
 	@echo "  CC   $<"
 	@$(CC_T) $(IRFS_FLAGS) -o $@ $<
 
+$(IRFS)/switch_root: examples/initramfs/empty_tree.h
+
 # One program, two names: the name it is run by decides.
 $(IRFS)/poweroff $(IRFS)/reboot: examples/initramfs/power.c examples/initramfs/tool.h $(CC_T)
 	@mkdir -p $(@D)

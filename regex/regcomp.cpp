@@ -13,7 +13,7 @@
 #include <string.h>
 
 #include "string/char_class.h"
-#include "regex/regex_program.h"
+#include "regex/regex_match.h"
 
 namespace regex {
 
@@ -694,10 +694,14 @@ int compiler::assemble(regex_t *preg, int cflags)
 {
     const size_t code_size = sizeof *code * unsigned(count), set_size = sizeof *sets * unsigned(set_count);
     const size_t tag_size = sizeof *group_tag * unsigned(groups);
-    auto *g = static_cast<program *>(malloc(sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size));
+    // The cache of regexec's states last, on a word.
+    const size_t cache_at = (sizeof(program) + code_size + set_size + sizeof *group_tag + tag_size + 3) & ~size_t(3);
+    auto *g = static_cast<program *>(malloc(cache_at + dfa_size(count)));
     if (!g)
         return REG_ESPACE;
-    *g = program{cflags, count, set_count, groups, tags, last_reference, false, {1}};
+    auto *cache = reinterpret_cast<dfa_cache *>(reinterpret_cast<byte *>(g) + cache_at);
+    *g = program{cflags, count, set_count, groups, tags, last_reference, false, 0, {1}, cache};
+    dfa_prepare(cache);
     byte *to = reinterpret_cast<byte *>(g->code());
     memcpy(to, code, code_size);
     to += code_size;
@@ -725,6 +729,10 @@ using namespace regex;
 
 extern "C" int regcomp(regex_t *preg, const char *pattern, int cflags)
 {
+    // What regfree takes, should this fail: the usual error path frees
+    // the regex_t whatever regcomp said.
+    preg->re_nsub = 0;
+    preg->__re_program = nullptr;
     compiler k{};
     k.p = reinterpret_cast<const byte *>(pattern);
     k.extended = cflags & REG_EXTENDED;

@@ -10,6 +10,7 @@
 // back to a fork it passed twice since its last byte ends (a further
 // iteration that reads nothing would only count one more, which is never
 // better).
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -40,6 +41,8 @@ struct search {
     int *trail;
     unsigned base, trail_length, trail_capacity;
     int *best;
+    // Steps left before the search gives up (out_of_space).
+    unsigned long long left;
     bool found;
     bool out_of_space;
 
@@ -50,7 +53,9 @@ struct search {
     bool grow(int *&a, unsigned &capacity, unsigned first, unsigned unit)
     {
         const unsigned c = capacity ? capacity * 2 : first;
-        void *q = c > max_paths ? nullptr : realloc(a, sizeof(int) * c * unit);
+        // (unit may be tens of thousands of offsets: the size in 64 bits.)
+        const unsigned long long size = 4ull * c * unit;
+        void *q = c > max_paths || size > PTRDIFF_MAX ? nullptr : realloc(a, size_t(size));
         if (!q) {
             out_of_space = true;
             return false;
@@ -116,6 +121,10 @@ struct search {
             copy_offsets(o, e + 4, slots);
             for (;;) {
                 regex_steps++;
+                if (!--left) {
+                    out_of_space = true;
+                    return;
+                }
                 const instruction &t = code[pc];
                 int n = 0; // the bytes the instruction reads
                 if (t.code == op::byte_is || t.code == op::byte_in) {
@@ -160,9 +169,10 @@ struct search {
 } // namespace
 
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int flags)
+              int flags, unsigned long long steps)
 {
     search s{};
+    s.left = steps;
     s.code = g.code();
     s.sets = g.set();
     s.tag = g.tag();

@@ -16,6 +16,13 @@ extern "C" unsigned long regex_steps;
 // matcher of back-references: the tests compare the two matchers with it.
 extern "C" int regex_every_path;
 
+// The number of states the scan without offsets may keep (0: no such
+// scan, nor the one-pass run: the thread machine alone), and the calls in
+// which it gave up for states made too often: for the tests, which make
+// it give up and compare it with the thread machine.
+extern "C" int regex_dfa_states;
+extern "C" unsigned long regex_dfa_gave_up;
+
 namespace regex {
 
 // Copies n offsets (n > 0): a word at a time, where memcpy goes by bytes,
@@ -92,10 +99,33 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
 // it in place).
 void marked(int *o, const instruction &t, int slots, int pos);
 
+// Whether the program of no back-references matches text, by a scan
+// without offsets: 1 when it does, 0 when not, -1 when the scan cannot
+// tell (no memory, or too many states made).  from is set to where the
+// match starts at the earliest (when -1, to where the thread machine can
+// start from).  flags are the line rules' (see anchor_holds).
+int dfa_search(const program &g, const byte *text, int flags, int &from);
+// The size of the cache of a program of count instructions, which
+// regcomp puts in the program's block, and its preparation there.
+size_t dfa_size(int count);
+void dfa_prepare(dfa_cache *d);
+// The cache's scratch, which no call keeps anything in: 2 ints and 2
+// shorts an instruction.  Marks of the scan live in the first half of the
+// ints: whoever writes there clears it again.
+void dfa_scratch(const program &g, int *&ints, unsigned short *&shorts);
+
+// The offsets of a pattern anchored at the subject's start, by one path
+// followed through the program, when it is one-pass (see
+// regex/regex_onepass.cpp); -1 when it is not.  flags are the line
+// rules'.
+int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
+             int flags);
+
 // The best match of a program with back-references, by trying every path
 // from each start in turn.  flags are the line rules' (see anchor_holds).
+// After `steps` steps (0: 2^64) the search gives up with REG_ESPACE.
 int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch,
-              int flags);
+              int flags, unsigned long long steps);
 
 // regexec's result: REG_NOMATCH when nothing was found, else 0, with
 // the match's offsets (slots of them) copied to the caller's nmatch

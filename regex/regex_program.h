@@ -10,6 +10,8 @@
 
 namespace regex {
 
+struct dfa_cache;
+
 using byte = unsigned char;
 
 enum class op : byte {
@@ -62,10 +64,16 @@ struct program {
     int tags;           // offset pairs recorded, see tag()
     int last_reference; // highest back-reference, 0 when there is none
     bool may_be_empty;  // whether a match may be empty (no byte needed first)
+    // Whether each step is decided by the byte it reads (see
+    // regex/regex_onepass.cpp): 0 not known yet, 1 yes, 2 no.
+    byte one_pass;
     // For each byte, nonzero when a nonempty match can start with it, and
     // for the terminator too: a scan for a start then stops at either
     // with one test a byte.
     byte first[256];
+    // The states regexec has made so far (regex/regex_dfa.cpp), or
+    // nullptr; freed with the program.
+    dfa_cache *cache;
     // instruction code[count], then byte_set set[sets], then the offset
     // pair of each subexpression (0: the whole match), unsigned short
     // tag[groups + 1].

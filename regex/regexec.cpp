@@ -16,7 +16,9 @@
 // Time is the program's size times the subject's length (times the
 // offsets kept), and memory the program's size; nothing recurses.
 // Back-references are run by regex/regex_backtrack.cpp.
+#include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "regex/regex_match.h"
 
@@ -234,10 +236,11 @@ struct machine {
         best = nullptr;
     }
 
-    void run(const program &g)
+    // From place `from` on, where a match may start at the earliest.
+    void run(const program &g, int from)
     {
         generation *now = gen;
-        for (int pos = 0;; pos++) {
+        for (int pos = from;; pos++) {
             if (!best && (pos == 0 || !anchored)) {
                 // (An anchored pattern gets here only when it may start
                 // at place 0: threads saw to that.)
@@ -356,6 +359,9 @@ using namespace regex;
 
 namespace {
 
+// What threads returns when its block cannot be had.
+constexpr int no_room = -1;
+
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
 // over, the scratch offsets, the list of starts, then what starts set to
@@ -363,7 +369,8 @@ namespace {
 // flags (bytes, in whole words); then the takers of each byte and the
 // ways into each instruction.  flags are the line rules', as for
 // backtrack.
-int threads(const program &g, const byte *text, int slots, size_t nmatch, regmatch_t *pmatch, int flags)
+int threads(const program &g, const byte *text, int from, int slots, size_t nmatch, regmatch_t *pmatch,
+            int flags)
 {
     // No need to set anything up to find that an anchored pattern does
     // not match a subject that does not begin right (grep's '^name' over
@@ -373,10 +380,13 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         return REG_NOMATCH;
     const unsigned n = unsigned(g.count), s = unsigned(slots);
     const unsigned idle_words = (n + sizeof(int) - 1) / sizeof(int);
-    const unsigned ints = 3 * n * s + 7 * n + s + idle_words + 256 / sizeof(int);
-    int *p = static_cast<int *>(malloc(sizeof(int) * ints + n));
+    // Thousands of subexpressions, all wanted, make a block beyond the
+    // address space: its size in 64 bits.
+    const unsigned long long size =
+        sizeof(int) * (3ull * n * s + 7 * n + s + idle_words + 256 / sizeof(int)) + n;
+    int *p = size > PTRDIFF_MAX ? nullptr : static_cast<int *>(malloc(size_t(size)));
     if (!p)
-        return REG_ESPACE;
+        return no_room;
     int *const block = p;
     // (Set field by field: value-initialising the whole would clear it a
     // byte at a time.)
@@ -434,7 +444,7 @@ int threads(const program &g, const byte *text, int slots, size_t nmatch, regmat
         }
     }
     m.prepare();
-    m.run(g);
+    m.run(g, from);
     const int result = report(g, m.best, m.best, slots, nmatch, pmatch);
     free(block);
     return result;
@@ -446,7 +456,37 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
                        int eflags)
 {
     const program &g = *static_cast<const program *>(preg->__re_program);
-    return (g.last_reference || regex_every_path ? backtrack : threads)(
-        g, reinterpret_cast<const byte *>(string), slots_wanted(g, nmatch), nmatch, pmatch,
-        (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE));
+    const byte *text = reinterpret_cast<const byte *>(string);
+    const int slots = slots_wanted(g, nmatch);
+    const int flags = (eflags & (REG_NOTBOL | REG_NOTEOL)) | (g.flags & REG_NEWLINE);
+    if (g.last_reference || regex_every_path)
+        return backtrack(g, text, slots, nmatch, pmatch, flags, 0);
+    // First, without offsets, whether there is a match, and from where
+    // it can start; the offsets, when wanted, from there.  Not for an
+    // anchored pattern whose offsets are wanted: its start is known, and
+    // the thread machine stops as soon as the scan would; and where each
+    // byte decides the way, one path gives them.
+    const bool offsets = nmatch && !(g.flags & REG_NOSUB);
+    int from = 0;
+    if (offsets && !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start) {
+        if (regex_dfa_states > 0) {
+            const int r = one_pass(g, text, slots, nmatch, pmatch, flags);
+            if (r >= 0)
+                return r;
+        }
+    } else {
+        const int found = dfa_search(g, text, flags, from);
+        if (found == 0)
+            return REG_NOMATCH;
+        if (found > 0 && !offsets)
+            return 0;
+    }
+    const int r = threads(g, text, from, slots, nmatch, pmatch, flags);
+    if (r != no_room)
+        return r;
+    // The threads' offsets do not fit (thousands of subexpressions, all
+    // wanted): the search of every path needs room for the paths pending
+    // only, and is held to the work the threads would have done.
+    const unsigned long long work = 4ull * unsigned(g.count) * (strlen(string) + 1);
+    return backtrack(g, text, slots, nmatch, pmatch, flags, work);
 }

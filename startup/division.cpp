@@ -12,6 +12,8 @@
 #include <signal.h>
 #include <tinyrt.h>
 
+#include "startup/hidden.h"
+
 namespace {
 using u64 = unsigned long long;
 using s64 = long long;
@@ -82,7 +84,7 @@ extern "C" {
 
 // The zero divisor of __udivmoddi4, which branches here and returns what
 // this returns.
-u64 division_by_zero()
+TINYRT_HIDDEN u64 division_by_zero()
 {
     raise(SIGFPE);
     return 0;

@@ -8,6 +8,8 @@
 
 #include <stdio.h>
 
+#include "startup/hidden.h"
+
 extern "C" {
 
 struct stream_state {
@@ -22,19 +24,19 @@ inline constexpr unsigned char stream_pushed = 4;
 
 // The records, in no order, stream_state_count of them in a table of
 // stream_state_room; the count of them that hold a pushed-back byte.
-extern struct stream_state *stream_states;
+TINYRT_HIDDEN extern struct stream_state *stream_states;
 extern unsigned int stream_state_count;
-extern unsigned int stream_state_room;
-extern unsigned int stream_pushed_count;
+TINYRT_HIDDEN extern unsigned int stream_state_room;
+TINYRT_HIDDEN extern unsigned int stream_pushed_count;
 
 // Sets flags for the descriptor.  Without room for a new record the
 // indicator is lost (after the first eight descriptors, which need no
 // heap).
-void stream_note(int fd, unsigned char flags);
+TINYRT_HIDDEN void stream_note(int fd, unsigned char flags);
 // Takes the pushed-back byte into *byte; false when there is none.
-bool stream_take_pushed(FILE *stream, unsigned char *byte);
+TINYRT_HIDDEN bool stream_take_pushed(FILE *stream, unsigned char *byte);
 // Drops all of the descriptor's state: a new stream on it starts clear.
-void stream_forget(int fd);
+TINYRT_HIDDEN void stream_forget(int fd);
 
 }
 

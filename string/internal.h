@@ -7,6 +7,8 @@
 
 #include <stddef.h>
 
+#include "startup/hidden.h"
+
 extern "C" {
 
 // Swaps two equal-sized areas that do not overlap, byte by byte.
@@ -14,7 +16,7 @@ void mem_exchange(void *a, void *b, size_t n);
 
 // The bytes of src before its terminator, at most n of them, copied to
 // dst; returns the end of the copy in dst.
-char *copy_at_most(char *dst, const char *src, size_t n);
+TINYRT_HIDDEN char *copy_at_most(char *dst, const char *src, size_t n);
 
 // The length of s's leading run of bytes that are in set (stop 0) or
 // that are not in set (stop 1).  The terminator always ends the run.

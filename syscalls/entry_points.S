@@ -41,6 +41,7 @@
 
 	.section .text.syscalls,"ax",@progbits
 	.globl	syscall_fail
+	.hidden	syscall_fail
 	.type	syscall_fail, @function
 	.p2align 2
 syscall_fail:

@@ -3,6 +3,7 @@
 // counts, the processors the caller may run on, a file system's longest
 // name.
 #include <errno.h>
+#include <string.h>
 #include <limits.h>
 #include <sys/resource.h>
 #include <sys/statfs.h>
@@ -40,7 +41,7 @@ constexpr long system_values[] = {
     [_SC_LINE_MAX] = LINE_MAX,
     [_SC_HOST_NAME_MAX] = HOST_NAME_MAX,
     [_SC_LOGIN_NAME_MAX] = 256,
-    [_SC_TTY_NAME_MAX] = 32,
+    [_SC_TTY_NAME_MAX] = TTY_NAME_MAX,
     [_SC_SYMLOOP_MAX] = 40,
     [_SC_IOV_MAX] = IOV_MAX,
     [_SC_NPROCESSORS_CONF] = asked_processors,
@@ -159,6 +160,24 @@ long pathconf(const char *path, int name)
 {
     struct statfs fs;
     return file_value(statfs(path, &fs), fs, name);
+}
+
+int getpagesize(void) { return (int)rt_page_size; }
+
+// The one string: where the standard utilities are.
+size_t confstr(int name, char *buffer, size_t size)
+{
+    static constexpr char path[] = "/bin:/usr/bin";
+    if (name != _CS_PATH) {
+        errno = EINVAL;
+        return 0;
+    }
+    if (size > 0) {
+        size_t n = size < sizeof path ? size - 1 : sizeof path - 1;
+        memcpy(buffer, path, n);
+        buffer[n] = 0;
+    }
+    return sizeof path;
 }
 
 }

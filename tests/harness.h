@@ -6,6 +6,21 @@
  *
  * A test is a main that makes checks and ends with `return test_end();`.
  * Exit status 0 passes, 77 skips, anything else fails.
+ *
+ * A failed check prints one line to standard error:
+ *
+ *     FAIL tests/string/copy.c:29 [abc]: strlen(s) == cases[i].len: got 2 (0x2), expected 3 (0x3)
+ *
+ * where "[abc]" is the case that test_case("abc") named before the row's
+ * checks ("[label | detail]" from test_case2), absent outside a case.
+ * tools/run-tests keeps the first FAIL line of a test's log for its
+ * summary, so the label reaches the summary too.
+ *
+ * A test that cannot check what it is for where it runs skips, with
+ * `return test_skip("why")`.  A part that cannot run here says so with
+ * test_left_out("why"); trace checks without a trace are left out by
+ * themselves.  test_end() passes a test on the checks it made and says
+ * what was left out; a test whose checks were all left out skips.
  */
 #ifndef TINYRT_TEST_HARNESS_H
 #define TINYRT_TEST_HARNESS_H
@@ -22,6 +37,10 @@
 
 static int test_failures;
 static int test_checks;
+/* What could not be checked here: parts (test_left_out) and trace checks
+ * without a trace. */
+static int h_left_out;
+static int h_trace_left_out;
 
 static HARNESS_UNUSED size_t h_len(const char *s)
 {
@@ -79,11 +98,41 @@ static HARNESS_UNUSED void h_put_num(long long v)
 	h_put_n(p, (size_t)(buf + sizeof buf - p));
 }
 
+/* Written out so that the compiler makes no library call of it. */
+static HARNESS_UNUSED void h_copy(char *to, const char *from, size_t n)
+{
+	volatile char *t = to;
+	while (n--)
+		*t++ = *from++;
+}
+
 /* The case the checks belong to, from test_case(): printed on each FAIL
  * line, so that the runner's summary, which keeps the first, names it. */
 static const char *h_case_label;
 static const char *h_case_detail;
 
+/* A label as it goes on the FAIL line: bytes that are not printable
+ * ASCII as octal escapes (a newline would split the line), and no more
+ * than 60 of them. */
+static HARNESS_UNUSED void h_put_label(const char *s)
+{
+	size_t i;
+	for (i = 0; s[i]; i++) {
+		unsigned char c = (unsigned char)s[i];
+		if (i == 60) {
+			h_put("...");
+			return;
+		}
+		if (c >= 32 && c < 127 && c != '\\') {
+			h_put_n(s + i, 1);
+		} else {
+			char e[4] = {'\\', "0123"[c >> 6], "01234567"[(c >> 3) & 7], "01234567"[c & 7]};
+			h_put_n(e, 4);
+		}
+	}
+}
+
+/* "FAIL file:line: ", or "FAIL file:line [label | detail]: " in a case. */
 static HARNESS_UNUSED void h_where(const char *file, int line)
 {
 	h_put("FAIL ");
@@ -92,10 +141,10 @@ static HARNESS_UNUSED void h_where(const char *file, int line)
 	h_put_dec(line);
 	if (h_case_label) {
 		h_put(" [");
-		h_put(h_case_label);
+		h_put_label(h_case_label);
 		if (h_case_detail) {
 			h_put(" | ");
-			h_put(h_case_detail);
+			h_put_label(h_case_detail);
 		}
 		h_put("]");
 	}
@@ -104,8 +153,11 @@ static HARNESS_UNUSED void h_where(const char *file, int line)
 
 /* Names the case (a table row, a generated input) that the checks after
  * it belong to: every FAIL line carries it, "FAIL file:line [label]: ...",
- * until the next test_case; test_case(0) ends it.  The texts must live
- * as long as the case. */
+ * until the next test_case; test_case(0) ends it, after the loop.  Only
+ * the pointer is kept: the text must live until then (a label in a
+ * function's frame needs test_case(0) before the function returns, one
+ * in a loop's body a test_case before the next check).  A child that
+ * run_child or fork makes inherits the case. */
 static HARNESS_UNUSED void test_case(const char *label)
 {
 	h_case_label = label;
@@ -119,6 +171,23 @@ static HARNESS_UNUSED void test_case2(const char *label, const char *detail)
 	h_case_detail = detail;
 }
 
+/* A label with a number in it, "count 12": prefix and v in decimal, in
+ * buf of size bytes (cut to fit); returns buf. */
+static HARNESS_UNUSED const char *test_number(char *buf, size_t size, const char *prefix, long long v)
+{
+	char digits[24];
+	const char *d = h_format_dec(digits + sizeof digits, v);
+	size_t n = h_len(prefix), k = (size_t)(digits + sizeof digits - d);
+	if (n > size - 1)
+		n = size - 1;
+	if (k > size - 1 - n)
+		k = size - 1 - n;
+	h_copy(buf, prefix, n);
+	h_copy(buf + n, d, k);
+	buf[n + k] = 0;
+	return buf;
+}
+
 static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const char *expr)
 {
 	test_checks++;
@@ -130,7 +199,7 @@ static HARNESS_UNUSED void h_check(int ok, const char *file, int line, const cha
 	h_put("\n");
 }
 
-/* Counts a failed comparison and starts its report: "FAIL f:l: a == b". */
+/* Counts a failed comparison and starts its report: "FAIL f:l [case]: a == b". */
 static HARNESS_UNUSED void h_fail_compare(const char *file, int line, const char *a, const char *b)
 {
 	test_failures++;
@@ -168,14 +237,6 @@ static HARNESS_UNUSED void h_put_quoted(const char *s, size_t n)
 		}
 	}
 	h_put("\"");
-}
-
-/* Written out so that the compiler makes no library call of it. */
-static HARNESS_UNUSED void h_copy(char *to, const char *from, size_t n)
-{
-	volatile char *t = to;
-	while (n--)
-		*t++ = *from++;
 }
 
 /* The decimal digits of v at p, with no terminator; returns their end. */
@@ -279,45 +340,46 @@ static HARNESS_UNUSED void h_check_str(const char *got, const char *want, const 
 }
 
 /* errno values by name, for the reports; the library's texts are not
- * used, since they are under test too. */
-static const char *const h_errno_names[] = {
-	[EPERM] = "EPERM", [ENOENT] = "ENOENT", [ESRCH] = "ESRCH", [EINTR] = "EINTR",
-	[EIO] = "EIO", [ENXIO] = "ENXIO", [E2BIG] = "E2BIG", [ENOEXEC] = "ENOEXEC",
-	[EBADF] = "EBADF", [ECHILD] = "ECHILD", [EAGAIN] = "EAGAIN", [ENOMEM] = "ENOMEM",
-	[EACCES] = "EACCES", [EFAULT] = "EFAULT", [ENOTBLK] = "ENOTBLK", [EBUSY] = "EBUSY",
-	[EEXIST] = "EEXIST", [EXDEV] = "EXDEV", [ENODEV] = "ENODEV", [ENOTDIR] = "ENOTDIR",
-	[EISDIR] = "EISDIR", [EINVAL] = "EINVAL", [ENFILE] = "ENFILE", [EMFILE] = "EMFILE",
-	[ENOTTY] = "ENOTTY", [ETXTBSY] = "ETXTBSY", [EFBIG] = "EFBIG", [ENOSPC] = "ENOSPC",
-	[ESPIPE] = "ESPIPE", [EROFS] = "EROFS", [EMLINK] = "EMLINK", [EPIPE] = "EPIPE",
-	[EDOM] = "EDOM", [ERANGE] = "ERANGE", [EDEADLK] = "EDEADLK",
-	[ENAMETOOLONG] = "ENAMETOOLONG", [ENOLCK] = "ENOLCK", [ENOSYS] = "ENOSYS",
-	[ENOTEMPTY] = "ENOTEMPTY", [ELOOP] = "ELOOP", [ENOMSG] = "ENOMSG",
-	[ENODATA] = "ENODATA", [ETIME] = "ETIME", [EPROTO] = "EPROTO",
-	[EOVERFLOW] = "EOVERFLOW", [EBADFD] = "EBADFD", [EILSEQ] = "EILSEQ",
-	[ENOTSOCK] = "ENOTSOCK", [EDESTADDRREQ] = "EDESTADDRREQ", [EMSGSIZE] = "EMSGSIZE",
-	[EPROTOTYPE] = "EPROTOTYPE", [ENOPROTOOPT] = "ENOPROTOOPT",
-	[EPROTONOSUPPORT] = "EPROTONOSUPPORT", [EOPNOTSUPP] = "EOPNOTSUPP",
-	[EAFNOSUPPORT] = "EAFNOSUPPORT", [EADDRINUSE] = "EADDRINUSE",
-	[EADDRNOTAVAIL] = "EADDRNOTAVAIL", [ENETDOWN] = "ENETDOWN",
-	[ENETUNREACH] = "ENETUNREACH", [ECONNABORTED] = "ECONNABORTED",
-	[ECONNRESET] = "ECONNRESET", [ENOBUFS] = "ENOBUFS", [EISCONN] = "EISCONN",
-	[ENOTCONN] = "ENOTCONN", [ETIMEDOUT] = "ETIMEDOUT", [ECONNREFUSED] = "ECONNREFUSED",
-	[EHOSTUNREACH] = "EHOSTUNREACH", [EALREADY] = "EALREADY",
-	[EINPROGRESS] = "EINPROGRESS", [ESTALE] = "ESTALE", [EDQUOT] = "EDQUOT",
-	[ENOMEDIUM] = "ENOMEDIUM", [ECANCELED] = "ECANCELED",
+ * used, since they are under test too.  Pairs, not an array indexed by
+ * value: the header is also compiled as C++. */
+#define H_ERRNO(e) {e, #e}
+static const struct h_errno_name {
+	int value;
+	const char *name;
+} h_errno_names[] = {
+	H_ERRNO(EPERM), H_ERRNO(ENOENT), H_ERRNO(ESRCH), H_ERRNO(EINTR), H_ERRNO(EIO),
+	H_ERRNO(ENXIO), H_ERRNO(E2BIG), H_ERRNO(ENOEXEC), H_ERRNO(EBADF), H_ERRNO(ECHILD),
+	H_ERRNO(EAGAIN), H_ERRNO(ENOMEM), H_ERRNO(EACCES), H_ERRNO(EFAULT), H_ERRNO(ENOTBLK),
+	H_ERRNO(EBUSY), H_ERRNO(EEXIST), H_ERRNO(EXDEV), H_ERRNO(ENODEV), H_ERRNO(ENOTDIR),
+	H_ERRNO(EISDIR), H_ERRNO(EINVAL), H_ERRNO(ENFILE), H_ERRNO(EMFILE), H_ERRNO(ENOTTY),
+	H_ERRNO(ETXTBSY), H_ERRNO(EFBIG), H_ERRNO(ENOSPC), H_ERRNO(ESPIPE), H_ERRNO(EROFS),
+	H_ERRNO(EMLINK), H_ERRNO(EPIPE), H_ERRNO(EDOM), H_ERRNO(ERANGE), H_ERRNO(EDEADLK),
+	H_ERRNO(ENAMETOOLONG), H_ERRNO(ENOLCK), H_ERRNO(ENOSYS), H_ERRNO(ENOTEMPTY),
+	H_ERRNO(ELOOP), H_ERRNO(ENOMSG), H_ERRNO(ENODATA), H_ERRNO(ETIME), H_ERRNO(EPROTO),
+	H_ERRNO(EOVERFLOW), H_ERRNO(EBADFD), H_ERRNO(EILSEQ), H_ERRNO(ENOTSOCK),
+	H_ERRNO(EDESTADDRREQ), H_ERRNO(EMSGSIZE), H_ERRNO(EPROTOTYPE), H_ERRNO(ENOPROTOOPT),
+	H_ERRNO(EPROTONOSUPPORT), H_ERRNO(EOPNOTSUPP), H_ERRNO(EAFNOSUPPORT),
+	H_ERRNO(EADDRINUSE), H_ERRNO(EADDRNOTAVAIL), H_ERRNO(ENETDOWN), H_ERRNO(ENETUNREACH),
+	H_ERRNO(ECONNABORTED), H_ERRNO(ECONNRESET), H_ERRNO(ENOBUFS), H_ERRNO(EISCONN),
+	H_ERRNO(ENOTCONN), H_ERRNO(ETIMEDOUT), H_ERRNO(ECONNREFUSED), H_ERRNO(EHOSTUNREACH),
+	H_ERRNO(EALREADY), H_ERRNO(EINPROGRESS), H_ERRNO(ESTALE), H_ERRNO(EDQUOT),
+	H_ERRNO(ENOMEDIUM), H_ERRNO(ECANCELED),
 };
+#undef H_ERRNO
 
 /* "ENAME (n)", or the bare number for a value without a name here. */
 static HARNESS_UNUSED void h_put_errno(int e)
 {
-	if (e > 0 && e < (int)(sizeof h_errno_names / sizeof h_errno_names[0]) && h_errno_names[e]) {
-		h_put(h_errno_names[e]);
-		h_put(" (");
-		h_put_dec(e);
-		h_put(")");
-	} else {
-		h_put_dec(e);
-	}
+	size_t i;
+	for (i = 0; i < sizeof h_errno_names / sizeof h_errno_names[0]; i++)
+		if (h_errno_names[i].value == e) {
+			h_put(h_errno_names[i].name);
+			h_put(" (");
+			h_put_dec(e);
+			h_put(")");
+			return;
+		}
+	h_put_dec(e);
 }
 
 static HARNESS_UNUSED void h_check_errno(int got, int want, const char *file, int line, const char *name)
@@ -347,16 +409,21 @@ static HARNESS_UNUSED void h_check_fails(long long got, int err, int want, const
 	h_put(" fails with ");
 	h_put(name);
 	h_put(": got ");
-	h_put_num(got);
+	h_put_dec(got);
 	h_put(", errno ");
 	h_put_errno(err);
 	h_put("\n");
 }
 
 #define CHECK(e) h_check(!!(e), __FILE__, __LINE__, #e)
-/* errno holds e: reported by name. */
+/* errno holds e, reported by name: for a failure whose result another
+ * check looks at (a null pointer, EOF), right after that check. */
 #define CHECK_ERRNO(e) h_check_errno(errno, (e), __FILE__, __LINE__, #e)
-/* expr returns -1 with errno e (errno read right after expr). */
+/* The same for a copy of errno taken right after the call, where other
+ * calls (a trace mark, a check's report) come before the check. */
+#define CHECK_SAVED_ERRNO(saved, e) h_check_errno((saved), (e), __FILE__, __LINE__, #e)
+/* expr returns -1 with errno e (errno read right after expr); expr is
+ * evaluated once, so it may hold the call's assignment: r = f(...). */
 #define CHECK_FAILS(expr, e) \
 	do { \
 		long long h_got_ = (long long)(expr); \
@@ -366,15 +433,6 @@ static HARNESS_UNUSED void h_check_fails(long long got, int err, int want, const
 #define CHECK_EQ(a, b) h_check_eq((long long)(a), (long long)(b), __FILE__, __LINE__, #a, #b)
 #define CHECK_STR(a, b) h_check_str((a), (b), __FILE__, __LINE__, #a, #b)
 #define CHECK_MEM(a, b, n) h_check_mem((a), (b), (n), (n), __FILE__, __LINE__, #a, #b)
-
-/* A table row's label, printed after the failures it explains (older
- * tests; test_case puts the label on the FAIL line itself). */
-static HARNESS_UNUSED void test_note(const char *what)
-{
-	h_put("  in case: ");
-	h_put(what);
-	h_put("\n");
-}
 
 /* A seeded generator (xorshift) for the long random runs: the same
  * sequence from the same seed on every run and every machine. */
@@ -387,21 +445,63 @@ static HARNESS_UNUSED unsigned seeded_random(unsigned *state)
 	return *state = x;
 }
 
-/* A test that made no check has shown nothing: it fails. */
+/* A part of the test that cannot run here (no such device, the kernel
+ * placed a mapping elsewhere): says why, and counts it as left out. */
+static HARNESS_UNUSED void test_left_out(const char *why)
+{
+	h_left_out++;
+	h_put("left out: ");
+	h_put(why);
+	h_put("\n");
+}
+
+static HARNESS_UNUSED void h_put_left_out(void)
+{
+	if (h_trace_left_out) {
+		h_put_dec(h_trace_left_out);
+		h_put(h_trace_left_out == 1 ? " trace check" : " trace checks");
+		h_put(" left out (no system-call trace in this run)");
+	}
+	if (h_trace_left_out && h_left_out)
+		h_put(", ");
+	if (h_left_out) {
+		h_put_dec(h_left_out);
+		h_put(h_left_out == 1 ? " part" : " parts");
+		h_put(" left out (said above)");
+	}
+}
+
+/* The test's verdict, after its last check.  A failed check fails it; so
+ * does a test that made no check and left nothing out, since it has shown
+ * nothing.  A test whose checks were all left out skips, and one that
+ * passes says what it left out, if anything. */
 static HARNESS_UNUSED int test_end(void)
 {
 	if (h_test_dir[0] && h_test_dir_owner == getpid())
 		unlinkat(AT_FDCWD, h_test_dir, AT_REMOVEDIR);
-	if (!test_checks) {
-		h_put("FAIL: the test made no check\n");
-		return 1;
-	}
 	if (test_failures) {
 		h_put_dec(test_failures);
 		h_put(" of ");
 		h_put_dec(test_checks);
 		h_put(" checks failed\n");
 		return 1;
+	}
+	if (!test_checks && !h_left_out && !h_trace_left_out) {
+		h_put("FAIL: the test made no check\n");
+		return 1;
+	}
+	if (!test_checks) {
+		h_put("skipped: nothing could be checked here: ");
+		h_put_left_out();
+		h_put("\n");
+		return 77;
+	}
+	if (h_left_out || h_trace_left_out) {
+		h_put("passed on ");
+		h_put_dec(test_checks);
+		h_put(" checks; ");
+		h_put_left_out();
+		h_put("\n");
 	}
 	return 0;
 }
@@ -418,7 +518,9 @@ static HARNESS_UNUSED int test_skip(const char *why)
 
 static int in_system_vm(void);
 
-/* Run fn in a child process; return its wait status. */
+/* Run fn in a child process; return its wait status (exit 1 when one of
+ * the child's checks failed).  What the child leaves out is not counted
+ * in the parent. */
 static HARNESS_UNUSED int run_child(void (*fn)(void))
 {
 	int status = -1;
@@ -522,17 +624,27 @@ static HARNESS_UNUSED void release_address_space(void)
  * named by TINYRT_TRACE.  trace_mark(name) puts a marker line in it (a
  * failing access of "MARK:name"); trace_between(a, b) returns the lines
  * after marker a up to marker b, so a test can check which calls a stretch
- * of code made, with which arguments, how many times.
+ * of code made, with which arguments, how many times.  Neither changes
+ * errno, so that a mark may stand between a call and the check of its
+ * errno.
+ *
+ * The system-test kernel runs programs without qemu, so without a trace
+ * (and so does a test program run by hand).  There, trace checks cannot
+ * be made: CHECK_TRACE leaves itself out, a test guards other trace
+ * checks with trace_available(), and both are counted as left out, so
+ * that a test made of trace checks alone skips instead of passing.
  */
 static HARNESS_UNUSED void trace_mark(const char *name)
 {
 	char path[128];
 	size_t i = 5;
+	int e = errno;
 	h_copy(path, "MARK:", 5);
 	while (*name && i < sizeof path - 1)
 		path[i++] = *name++;
 	path[i] = 0;
 	access(path, 0);
+	errno = e;
 }
 
 static char trace_text[1 << 16];
@@ -563,10 +675,16 @@ static HARNESS_UNUSED int under_qemu_user(void)
 	return h_getenv("TINYRT_UNDER_QEMU_USER") != 0;
 }
 
-/* Whether the test runs with a trace at all (under tinyrt-run with TINYRT_TRACE). */
+/* Whether the test runs with a trace (tools/run-tests names it in
+ * TINYRT_TRACE).  Asked before trace checks: when the answer is no, the
+ * checks the caller leaves out count as left out (one for each time it
+ * asks). */
 static HARNESS_UNUSED int trace_available(void)
 {
-	return h_getenv("TINYRT_TRACE") != 0;
+	if (h_getenv("TINYRT_TRACE"))
+		return 1;
+	h_trace_left_out++;
+	return 0;
 }
 
 static HARNESS_UNUSED const char *trace_between(const char *from, const char *to)
@@ -577,7 +695,7 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	size_t i, got = 0;
 	const char *a, *b;
 	struct stat st;
-	int fd;
+	int fd, e = errno;
 
 	trace_text[0] = 0;
 	if (!path)
@@ -594,8 +712,10 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 	end[i] = 0;
 
 	fd = openat(AT_FDCWD, path, O_RDONLY, 0);
-	if (fd < 0)
+	if (fd < 0) {
+		errno = e;
 		return trace_text;
+	}
 	/* Read what is there now: every read adds a line of its own. */
 	if (fstat(fd, &st) == 0) {
 		size_t size = st.st_size < (off_t)sizeof whole ? (size_t)st.st_size : sizeof whole - 1;
@@ -607,6 +727,7 @@ static HARNESS_UNUSED const char *trace_between(const char *from, const char *to
 		}
 	}
 	close(fd);
+	errno = e;
 	whole[got] = 0;
 	/* qemu prints some bytes of kernel records raw (a termios record's
 	   c_line, for one); a NUL there must not end the text */
@@ -650,12 +771,11 @@ static HARNESS_UNUSED int trace_count(const char *text, const char *needle)
 	return count;
 }
 
-/* The system-test kernel runs programs without qemu, so without a trace:
- * there, trace checks are left out (the rest of the test still runs).
- * Anywhere else a missing trace fails them. */
+/* The trace of text holds n lines with needle.  Without a trace it is
+ * left out, and counted so (text is not evaluated then). */
 #define CHECK_TRACE(text, needle, n) \
 	do { \
-		if (!trace_available() && in_system_vm()) \
+		if (!trace_available()) \
 			break; \
 		int h_count_ = trace_count((text), (needle)); \
 		h_check_eq(h_count_, (n), __FILE__, __LINE__, "trace lines with " #needle, #n); \

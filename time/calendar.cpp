@@ -10,7 +10,21 @@
 
 namespace calendar {
 
+const char *const day_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
+const char *const month_names[12] = {"January", "February", "March",     "April",
+                                     "May",     "June",     "July",      "August",
+                                     "September", "October", "November", "December"};
+
 namespace {
+
+constexpr struct {
+    char letter;
+    const char *format;
+} composites[] = {
+    {'c', "%a %b %e %H:%M:%S %Y"}, {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}, {'r', "%I:%M:%S %p"},
+    {'R', "%H:%M"}, {'T', "%H:%M:%S"}, {'x', "%m/%d/%y"}, {'X', "%H:%M:%S"},
+};
 
 constexpr int day = 86400;
 constexpr int days_to_1970_from_march_0000 = 719468;
@@ -85,6 +99,14 @@ long long from_fields(const struct tm *tm)
         year = INT_MIN + 1;
     long long days = days_from_civil((int)year, month) + tm->tm_mday - 1;
     return days * day + tm->tm_hour * 3600LL + tm->tm_min * 60LL + tm->tm_sec;
+}
+
+const char *composite_format(char letter)
+{
+    for (const auto &composite : composites)
+        if (composite.letter == letter)
+            return composite.format;
+    return nullptr;
 }
 
 } // namespace calendar

@@ -7,7 +7,17 @@
 
 #include <time.h>
 
+#include "startup/hidden.h"
+
 namespace calendar {
+
+// The C locale's names; the abbreviations are their first three letters.
+TINYRT_HIDDEN extern const char *const day_names[7];
+TINYRT_HIDDEN extern const char *const month_names[12];
+
+// The format a composite conversion of strftime and strptime (%c, %D,
+// %F, %r, %R, %T, %x, %X) stands for, or null for another letter.
+TINYRT_HIDDEN const char *composite_format(char letter);
 
 // Fills every field of *tm for t seconds since 1970 in a zone offset
 // seconds east of UTC (less than a day either way).

@@ -9,20 +9,8 @@
 
 namespace {
 
-constexpr const char *day_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-constexpr const char *month_names[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
-
-// The formats a composite conversion stands for, by its letter.
-constexpr struct {
-    char letter;
-    const char *format;
-} composites[] = {
-    {'c', "%a %b %e %H:%M:%S %Y"}, {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}, {'r', "%I:%M:%S %p"},
-    {'R', "%H:%M"}, {'T', "%H:%M:%S"}, {'x', "%m/%d/%y"}, {'X', "%H:%M:%S"},
-};
+using calendar::day_names;
+using calendar::month_names;
 
 // The place being written and its end; full once a byte did not fit.
 struct output {
@@ -213,19 +201,14 @@ void format(output &out, const char *f, const struct tm *tm)
         case '%':
             out.put('%');
             break;
-        default: {
-            bool known = false;
-            for (const auto &composite : composites)
-                if (composite.letter == c) {
-                    format(out, composite.format, tm);
-                    known = true;
-                }
-            // An unknown conversion is written as it stands.
-            if (!known) {
+        default:
+            if (const char *composite = calendar::composite_format(c)) {
+                format(out, composite, tm);
+            } else {
+                // An unknown conversion is written as it stands.
                 out.put('%');
                 out.put(c);
             }
-        }
         }
     }
 }

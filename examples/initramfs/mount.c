@@ -1,9 +1,17 @@
 /* mount [-r] [-t TYPE] [-o OPTIONS] SOURCE TARGET: mount a file system.
  * The usual option words become mount flags; every other word goes to the
- * file system as its data.  With no arguments, list what is mounted. */
+ * file system as its data.  With no arguments, list what is mounted.
+ *
+ * The kernel takes a new bind mount's source flags and ignores the others
+ * (ro, nosuid, ...) on that call: -o bind with such options binds, then
+ * remounts the bind with them (and takes the bind away again when that
+ * fails).  A remount sets every flag anew: -o remount starts from the
+ * mount's current flags, as statvfs reports them, and changes only those
+ * the options name. */
 #include <fcntl.h>
 #include <getopt.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "tool.h"
@@ -31,9 +39,37 @@ static const struct word words[] = {
 	{ "noatime", MS_NOATIME, 0 },   { "atime", MS_NOATIME, 1 },
 };
 
+/* The flags a mount carries itself, which a bind's remount can change. */
+#define PER_MOUNT (MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC | MS_NOATIME | MS_NODIRATIME | MS_RELATIME)
+
+/* statvfs's f_flag bits and the mount flags they stand for. */
+static const struct {
+	unsigned long st, ms;
+} current[] = {
+	{ ST_RDONLY, MS_RDONLY },         { ST_NOSUID, MS_NOSUID },
+	{ ST_NODEV, MS_NODEV },           { ST_NOEXEC, MS_NOEXEC },
+	{ ST_SYNCHRONOUS, MS_SYNCHRONOUS }, { ST_NOATIME, MS_NOATIME },
+	{ ST_NODIRATIME, MS_NODIRATIME }, { ST_RELATIME, MS_RELATIME },
+};
+
 static char data[4096];
 
-static void take_options(char *list, unsigned long *flags)
+/* The flags target is mounted with now. */
+static unsigned long flags_now(const char *target)
+{
+	struct statvfs fs;
+	unsigned long flags = 0;
+	size_t i;
+	if (statvfs(target, &fs) != 0)
+		die(target);
+	for (i = 0; i < sizeof current / sizeof current[0]; i++)
+		if (fs.f_flag & current[i].st)
+			flags |= current[i].ms;
+	return flags;
+}
+
+/* The option words into the flags they set and those they clear. */
+static void take_options(char *list, unsigned long *flags, unsigned long *cleared)
 {
 	char *option;
 	while ((option = strsep(&list, ",")) != NULL) {
@@ -44,10 +80,13 @@ static void take_options(char *list, unsigned long *flags)
 			if (strcmp(option, words[i].name) == 0)
 				break;
 		if (i < sizeof words / sizeof words[0]) {
-			if (words[i].clear)
+			if (words[i].clear) {
 				*flags &= ~words[i].flag;
-			else
+				*cleared |= words[i].flag;
+			} else {
 				*flags |= words[i].flag;
+				*cleared &= ~words[i].flag;
+			}
 			continue;
 		}
 		n = strlen(data);
@@ -75,22 +114,32 @@ static int list_mounts(void)
 	return 0;
 }
 
+static void mount_or_die(const char *source, const char *target, const char *type, unsigned long flags)
+{
+	if (mount(source, target, type, flags, *data ? data : NULL) != 0) {
+		char what[512];
+		snprintf(what, sizeof what, "mounting %s on %s", source, target);
+		die(what);
+	}
+}
+
 int main(int argc, char **argv)
 {
-	unsigned long flags = 0;
-	const char *type = NULL;
+	unsigned long flags = 0, cleared = 0;
+	const char *type = NULL, *source, *target;
 	int c;
 	tool_start(argv, "mount");
 	while ((c = getopt(argc, argv, "rt:o:")) != -1) {
 		switch (c) {
 		case 'r':
 			flags |= MS_RDONLY;
+			cleared &= ~MS_RDONLY;
 			break;
 		case 't':
 			type = optarg;
 			break;
 		case 'o':
-			take_options(optarg, &flags);
+			take_options(optarg, &flags, &cleared);
 			break;
 		default:
 			usage(SYNOPSIS);
@@ -100,15 +149,31 @@ int main(int argc, char **argv)
 		return list_mounts();
 	if (argc - optind != 2)
 		usage(SYNOPSIS);
+	source = argv[optind];
+	target = argv[optind + 1];
 	/* Binding, moving and remounting name no file system type. */
 	if (type == NULL && !(flags & (MS_BIND | MS_MOVE | MS_REMOUNT))) {
-		fprintf(stderr, "%s: %s: no file system type given (-t TYPE)\n", tool_name, argv[optind]);
+		fprintf(stderr, "%s: %s: no file system type given (-t TYPE)\n", tool_name, source);
 		return 2;
 	}
-	if (mount(argv[optind], argv[optind + 1], type, flags, *data ? data : NULL) != 0) {
-		char what[512];
-		snprintf(what, sizeof what, "mounting %s on %s", argv[optind], argv[optind + 1]);
-		die(what);
+	if (flags & MS_REMOUNT) {
+		unsigned long now = flags_now(target);
+		/* A bind's remount changes the flags of that mount alone. */
+		if (flags & MS_BIND)
+			now &= PER_MOUNT;
+		mount_or_die(source, target, type, ((now & ~cleared) | flags));
+	} else if ((flags & MS_BIND) && (flags & PER_MOUNT)) {
+		mount_or_die(source, target, NULL, MS_BIND | (flags & MS_REC));
+		if (mount(source, target, NULL, MS_REMOUNT | MS_BIND | (flags & PER_MOUNT), NULL) != 0) {
+			int error = errno;
+			char what[512];
+			umount2(target, 0);
+			snprintf(what, sizeof what, "remounting the bind of %s on %s", source, target);
+			complain(what, error);
+			return 1;
+		}
+	} else {
+		mount_or_die(source, target, type, flags);
 	}
 	return 0;
 }

@@ -3,7 +3,10 @@
  * why on the console and in the kernel log, then reads commands from its
  * standard input, one a line, words split at spaces, and runs each from
  * /bin or /sbin: enough to look around with ls, cat, mount and dmesg and to
- * end with poweroff or reboot.
+ * end with poweroff or reboot.  A line too long for its buffer, or with
+ * more words than it takes, is refused whole with a message: no part of
+ * it runs (the tail of a long line could be any command, reboot among
+ * them).
  *
  * rescue=poweroff or rescue=reboot in the environment (a word of the
  * kernel's command line) ends the machine that way at once instead, for
@@ -20,6 +23,7 @@
 #include "tool.h"
 
 #define MAX_WORDS 32
+#define MAX_LINE 1024 /* with its newline and terminator */
 
 static void finish(int how)
 {
@@ -47,9 +51,41 @@ static void run(char **words)
 		;
 }
 
+/* The next command line into line, without its newline: 1, or 0 at the
+ * end of the input.  A line longer than the buffer is read to its end and
+ * refused: -1, after saying so. */
+static int read_line(char *line, int size)
+{
+	char rest[256];
+	size_t n;
+	int more = 0;
+	if (fgets(line, size, stdin) == NULL)
+		return 0;
+	n = strlen(line);
+	if (n > 0 && line[n - 1] == '\n') {
+		line[n - 1] = '\0';
+		return 1;
+	}
+	if (n + 1 < (size_t)size)
+		return 1; /* the last line, with no newline */
+	while (fgets(rest, sizeof rest, stdin) != NULL) {
+		size_t m = strlen(rest);
+		/* Only its newline was left: the line fitted. */
+		if (!more && strcmp(rest, "\n") == 0)
+			return 1;
+		more = 1;
+		if (m > 0 && rest[m - 1] == '\n')
+			break;
+	}
+	if (!more)
+		return 1;
+	fprintf(stderr, "%s: line too long (more than %d characters): not run\n", tool_name, size - 1);
+	return -1;
+}
+
 int main(int argc, char **argv)
 {
-	char line[1024];
+	char line[MAX_LINE];
 	const char *when;
 	int i;
 	tool_start(argv, "rescue");
@@ -73,14 +109,20 @@ int main(int argc, char **argv)
 	signal(SIGQUIT, SIG_IGN);
 	for (;;) {
 		char *words[MAX_WORDS + 1], *rest = line, *w;
-		int n = 0;
+		int n = 0, got;
 		fprintf(stderr, "rescue# ");
-		if (fgets(line, sizeof line, stdin) == NULL)
+		got = read_line(line, sizeof line);
+		if (got == 0)
 			break;
-		line[strcspn(line, "\n")] = '\0';
-		while ((w = strsep(&rest, " \t")) != NULL && n < MAX_WORDS)
+		if (got < 0)
+			continue;
+		while ((w = strsep(&rest, " \t")) != NULL && n <= MAX_WORDS)
 			if (*w)
 				words[n++] = w;
+		if (n > MAX_WORDS) {
+			fprintf(stderr, "%s: too many words (more than %d): not run\n", tool_name, MAX_WORDS);
+			continue;
+		}
 		words[n] = NULL;
 		if (n == 0)
 			continue;

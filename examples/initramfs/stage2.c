@@ -9,11 +9,17 @@
  * of the initramfs is reachable; the kernel log holds the first stage's
  * lines with their severities (read back through dmesg -r); ls, cat and
  * mount work; the module the first stage loaded is listed by lsmod and
- * rmmod unloads it.
+ * rmmod unloads it; mount -o bind,ro makes a read-only bind, and
+ * mount -o remount keeps the flags the options do not name.  The first
+ * stage's initramfs held a tree 1,900 levels deep, which switch_root
+ * deleted before this ran.
  */
 #define _GNU_SOURCE /* memmem, for the same source built against GNU libc */
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/reboot.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +87,57 @@ static int logged(const char *text, int severity)
 	return 0;
 }
 
+/* The flags statvfs reports for path, or ~0 when it fails. */
+static unsigned long mount_flags(const char *path)
+{
+	struct statvfs fs;
+	return statvfs(path, &fs) == 0 ? fs.f_flag : ~0UL;
+}
+
+/* Whether a file can be made in dir; errno tells why not. */
+static int writable(const char *dir)
+{
+	char path[256];
+	int fd;
+	snprintf(path, sizeof path, "%s/probe", dir);
+	fd = open(path, O_WRONLY | O_CREAT, 0600);
+	if (fd < 0)
+		return 0;
+	close(fd);
+	unlink(path);
+	return 1;
+}
+
+/* Binding read-only, and remounting from the flags a mount has. */
+static void check_mount_options(void)
+{
+	char *tmpfs[] = { "/bin/mount", "-t", "tmpfs", "-o", "nosuid,nodev,size=64k", "stage2-tmpfs", "/run/a", NULL };
+	char *bind_ro[] = { "/bin/mount", "-o", "bind,ro", "/run/a", "/run/b", NULL };
+	char *remount_ro[] = { "/bin/mount", "-o", "remount,ro", "stage2-tmpfs", "/run/a", NULL };
+	char *remount_rw[] = { "/bin/mount", "-o", "remount,rw,exec", "stage2-tmpfs", "/run/a", NULL };
+	char *remount_bind_rw[] = { "/bin/mount", "-o", "remount,bind,rw", "/run/a", "/run/b", NULL };
+	const unsigned long kept = ST_NOSUID | ST_NODEV;
+	unsigned long f;
+	check(mkdir("/run/a", 0755) == 0 && mkdir("/run/b", 0755) == 0, "mkdir /run/a /run/b");
+	check(capture(tmpfs) == 0, "mount -t tmpfs -o nosuid,nodev");
+	check((mount_flags("/run/a") & (kept | ST_RDONLY)) == kept, "the tmpfs's flags are not nosuid,nodev");
+	check(capture(bind_ro) == 0, "mount -o bind,ro failed");
+	f = mount_flags("/run/b");
+	check(f != ~0UL && (f & ST_RDONLY), "mount -o bind,ro left the bind writable");
+	check(!writable("/run/b") && errno == EROFS, "a file could be made in the read-only bind");
+	check(writable("/run/a"), "the bind's source became read-only");
+	check(capture(remount_bind_rw) == 0 && writable("/run/b"), "mount -o remount,bind,rw");
+	check(capture(remount_ro) == 0, "mount -o remount,ro failed");
+	f = mount_flags("/run/a");
+	check(f != ~0UL && (f & ST_RDONLY) && (f & kept) == kept, "mount -o remount,ro lost nosuid or nodev");
+	check(!writable("/run/a"), "a file could be made after mount -o remount,ro");
+	check(capture(remount_rw) == 0, "mount -o remount,rw,exec failed");
+	f = mount_flags("/run/a");
+	check(f != ~0UL && !(f & (ST_RDONLY | ST_NOEXEC)) && (f & kept) == kept, "mount -o remount,rw,exec changed another flag");
+	check(writable("/run/a"), "no file could be made after mount -o remount,rw");
+	check(umount("/run/b") == 0 && umount("/run/a") == 0, "unmounting /run/b and /run/a");
+}
+
 int main(void)
 {
 	char *dmesg[] = { "/bin/dmesg", "-r", NULL };
@@ -109,6 +166,7 @@ int main(void)
 	check(capture(lsmod) == 0 && strstr(output, "\n" MODULE " ") != NULL, "lsmod does not list " MODULE);
 	check(capture(rmmod) == 0, "rmmod " MODULE);
 	check(capture(lsmod) == 0 && strstr(output, "\n" MODULE " ") == NULL, "lsmod still lists " MODULE);
+	check_mount_options();
 
 	if (*failures)
 		snprintf(output, sizeof output, "stage2: FAIL: %s\n", failures);

@@ -5,21 +5,23 @@
  * The mounts of /dev, /proc, /sys and /run move under NEWROOT; then
  * everything of the initramfs is deleted, so that its memory goes back,
  * but only what lives on the device of / itself: the new root and any
- * other file system mounted below / are never entered.  NEWROOT is then
- * moved onto /, the process changes root into it and executes INIT.
+ * other file system mounted below / are never entered, and the delete
+ * keeps its place on the heap, not the stack, however deep the tree
+ * (empty_tree.h).  NEWROOT is then moved onto /, the process changes root
+ * into it and executes INIT.
  *
  * Nothing is deleted unless / is a memory file system (an initramfs is
  * ramfs or tmpfs), NEWROOT is a mount point and INIT is there to run: the
  * checks come before anything changes.  When the switch fails as process
  * 1, /bin/rescue runs in its place rather than letting the kernel panic.
  */
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include "empty_tree.h"
 #include "tool.h"
 
 #define RAMFS_MAGIC 0x858458f6
@@ -52,32 +54,6 @@ static void fail(const char *newroot, const char *what, int error)
 {
 	snprintf(reason, sizeof reason, "%s: %s", what, strerror(error));
 	give_up(newroot);
-}
-
-/* Delete what dir holds on device root_dev, depth first; what lives on
- * another device is left alone, and so is the directory it is mounted on. */
-static void empty_dir(const char *dir, dev_t root_dev)
-{
-	DIR *d = opendir(dir);
-	struct dirent *e;
-	if (d == NULL)
-		return;
-	while ((e = readdir(d)) != NULL) {
-		char path[4096];
-		struct stat st;
-		if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0)
-			continue;
-		snprintf(path, sizeof path, "%s%s%s", dir, strcmp(dir, "/") == 0 ? "" : "/", e->d_name);
-		if (lstat(path, &st) != 0 || st.st_dev != root_dev)
-			continue;
-		if (S_ISDIR(st.st_mode)) {
-			empty_dir(path, root_dev);
-			rmdir(path);
-		} else {
-			unlink(path);
-		}
-	}
-	closedir(d);
 }
 
 int main(int argc, char **argv)
@@ -117,12 +93,14 @@ int main(int argc, char **argv)
 		if (mount(moved[i], path, NULL, MS_MOVE, NULL) != 0)
 			umount2(moved[i], MNT_DETACH);
 	}
+	if ((unsigned long)fs.f_type == RAMFS_MAGIC || (unsigned long)fs.f_type == TMPFS_MAGIC) {
+		if (empty_tree("/", root_st.st_dev) != 0)
+			fprintf(stderr, "%s: some of the initramfs could not be deleted\n", tool_name);
+	} else {
+		fprintf(stderr, "%s: / is not an initramfs; nothing of it is deleted\n", tool_name);
+	}
 	if (chdir(newroot) != 0)
 		fail(newroot, newroot, errno);
-	if ((unsigned long)fs.f_type == RAMFS_MAGIC || (unsigned long)fs.f_type == TMPFS_MAGIC)
-		empty_dir("/", root_st.st_dev);
-	else
-		fprintf(stderr, "%s: / is not an initramfs; nothing of it is deleted\n", tool_name);
 	if (mount(".", "/", NULL, MS_MOVE, NULL) != 0)
 		fail(".", "moving the new root onto /", errno);
 	if (chroot(".") != 0)

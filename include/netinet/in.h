@@ -8,6 +8,19 @@
 typedef uint16_t in_port_t;
 typedef uint32_t in_addr_t;
 
+/* The kernel's linux/in.h and linux/in6.h define the same records: these
+   tell them, included later, that the library has (the kernel's own way
+   of leaving a C library's records alone); included earlier, theirs serve
+   and the library's are left out below. */
+#define __UAPI_DEF_IN_ADDR 0
+#define __UAPI_DEF_IN_IPPROTO 0
+#define __UAPI_DEF_IP_MREQ 0
+#define __UAPI_DEF_SOCKADDR_IN 0
+#define __UAPI_DEF_IN6_ADDR 0
+#define __UAPI_DEF_IN6_ADDR_ALT 0
+#define __UAPI_DEF_SOCKADDR_IN6 0
+#define __UAPI_DEF_IPV6_MREQ 0
+
 #define IPPROTO_IP 0
 #define IPPROTO_HOPOPTS 0
 #define IPPROTO_ICMP 1
@@ -99,6 +112,7 @@ typedef uint32_t in_addr_t;
 #define IPV6_RECVERR 25
 #define IPV6_V6ONLY 26
 
+#ifndef _LINUX_IN_H
 struct in_addr {
     in_addr_t s_addr;
 };
@@ -109,7 +123,9 @@ struct sockaddr_in {
     struct in_addr sin_addr;
     unsigned char sin_zero[8];
 };
+#endif
 
+#ifndef _LINUX_IN6_H
 struct in6_addr {
     union {
         uint8_t __u8[16];
@@ -120,10 +136,12 @@ struct in6_addr {
 #define s6_addr __in6_u.__u8
 #define s6_addr16 __in6_u.__u16
 #define s6_addr32 __in6_u.__u32
+#endif
 
 #define IN6ADDR_ANY_INIT {{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}
 #define IN6ADDR_LOOPBACK_INIT {{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}}
 
+#ifndef _LINUX_IN6_H
 struct sockaddr_in6 {
     sa_family_t sin6_family;
     in_port_t sin6_port;
@@ -131,6 +149,7 @@ struct sockaddr_in6 {
     struct in6_addr sin6_addr;
     uint32_t sin6_scope_id;
 };
+#endif
 
 __TINYRT_BEGIN
 /* Binds to a free port from 768 to 1023, going on from the last one it
@@ -140,15 +159,19 @@ __TINYRT_BEGIN
 int bindresvport(int fd, struct sockaddr_in *address);
 __TINYRT_END
 
+#ifndef _LINUX_IN_H
 struct ip_mreq {
     struct in_addr imr_multiaddr;
     struct in_addr imr_interface;
 };
+#endif
 
+#ifndef _LINUX_IN6_H
 struct ipv6_mreq {
     struct in6_addr ipv6mr_multiaddr;
     unsigned int ipv6mr_interface;
 };
+#endif
 
 __TINYRT_BEGIN
 

@@ -5,7 +5,11 @@
 #include <tinyrt/types.h>
 
 /* One event as read from an inotify descriptor; len bytes of name follow,
-   NUL-padded. */
+   NUL-padded.  The kernel's linux/inotify.h has the same record and
+   numbers: included first, its record serves; included later, it adds
+   nothing. */
+#ifndef _LINUX_INOTIFY_H
+#define _LINUX_INOTIFY_H
 struct inotify_event {
     int wd;
     uint32_t mask;
@@ -13,6 +17,7 @@ struct inotify_event {
     uint32_t len;
     __extension__ char name[];
 };
+#endif
 
 #define IN_ACCESS 0x00000001U
 #define IN_MODIFY 0x00000002U

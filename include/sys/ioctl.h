@@ -46,8 +46,10 @@
 #define FIONBIO _IOW('f', 126, int)
 #define FIONREAD _IOR('f', 127, int)
 #define TIOCINQ FIONREAD
-#define TIOCSWINSZ _IOW('t', 103, struct winsize)
-#define TIOCGWINSZ _IOR('t', 104, struct winsize)
+#define FIOQSIZE _IOR('f', 128, long long)
+
+/* The terminal requests and line disciplines. */
+#include <tinyrt/terminal_requests.h>
 
 __TINYRT_BEGIN
 

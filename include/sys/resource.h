@@ -2,6 +2,7 @@
 #define __TINYRT_SYS_RESOURCE_H
 
 #define __TINYRT_NEED_id_t
+#define __TINYRT_NEED_pid_t
 #define __TINYRT_NEED_struct_timeval
 #include <tinyrt/types.h>
 
@@ -72,6 +73,10 @@ int getpriority(int which, id_t who);
 int setpriority(int which, id_t who, int priority);
 int getrlimit(int resource, struct rlimit *limit);
 int setrlimit(int resource, const struct rlimit *limit);
+/* Another process's limits (pid 0: the caller's): the new ones from
+   new_limit unless it is null, the old ones into old_limit unless it is
+   null.  A limit too large for rlim_t reads as RLIM_INFINITY. */
+int prlimit(pid_t pid, int resource, const struct rlimit *new_limit, struct rlimit *old_limit);
 
 __TINYRT_END
 

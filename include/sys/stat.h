@@ -92,6 +92,9 @@ int mkdir(const char *path, mode_t mode);
 int mkdirat(int dirfd, const char *path, mode_t mode);
 int mknod(const char *path, mode_t mode, dev_t dev);
 int mknodat(int dirfd, const char *path, mode_t mode, dev_t dev);
+/* mknod of a FIFO: the mode's permission bits, S_IFIFO added. */
+int mkfifo(const char *path, mode_t mode);
+int mkfifoat(int dirfd, const char *path, mode_t mode);
 mode_t umask(mode_t mask);
 
 /* Access and modification times to the nanosecond: times[0] and

@@ -6,7 +6,11 @@
 /* Load averages are fixed-point numbers with this many fraction bits. */
 #define SI_LOAD_SHIFT 16
 
-/* The kernel's record, 64 bytes; memory sizes count units of mem_unit bytes. */
+/* The kernel's record, 64 bytes; memory sizes count units of mem_unit
+   bytes.  The kernel's linux/sysinfo.h (under linux/kernel.h) holds this
+   same record: whichever of the two comes first defines it. */
+#ifndef _LINUX_SYSINFO_H
+#define _LINUX_SYSINFO_H
 struct sysinfo {
     long uptime;
     unsigned long loads[3];
@@ -23,6 +27,7 @@ struct sysinfo {
     unsigned int mem_unit;
     char _f[8];
 };
+#endif
 
 __TINYRT_BEGIN
 

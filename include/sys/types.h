@@ -11,6 +11,7 @@
 #define __TINYRT_NEED_uid_t
 #define __TINYRT_NEED_gid_t
 #define __TINYRT_NEED_id_t
+#define __TINYRT_NEED_key_t
 #define __TINYRT_NEED_mode_t
 #define __TINYRT_NEED_dev_t
 #define __TINYRT_NEED_ino_t

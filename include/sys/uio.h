@@ -7,6 +7,9 @@
 #include <tinyrt/types.h>
 
 #define UIO_MAXIOV 1024
+#ifndef UIO_FASTIOV
+#define UIO_FASTIOV 8
+#endif
 
 __TINYRT_BEGIN
 

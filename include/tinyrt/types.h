@@ -172,6 +172,11 @@ typedef unsigned int socklen_t;
 typedef unsigned short sa_family_t;
 #endif
 
+#if defined(__TINYRT_NEED_key_t) && !defined(__TINYRT_HAVE_key_t)
+#define __TINYRT_HAVE_key_t
+typedef int key_t;
+#endif
+
 /* Signal n is bit (n - 1) % 32 of word (n - 1) / 32, from the least
    significant bit: the kernel's 64-signal set in two 32-bit words. */
 #if defined(__TINYRT_NEED_sigset_t) && !defined(__TINYRT_HAVE_sigset_t)
@@ -197,15 +202,20 @@ struct timespec {
 };
 #endif
 
-#if defined(__TINYRT_NEED_struct_iovec) && !defined(__TINYRT_HAVE_struct_iovec)
+/* The kernel's linux/uio.h has the same record: included first, its
+   record serves; included later, it adds nothing (sys/uio.h has its
+   numbers). */
+#if defined(__TINYRT_NEED_struct_iovec) && !defined(__TINYRT_HAVE_struct_iovec) && !defined(__LINUX_UIO_H)
 #define __TINYRT_HAVE_struct_iovec
+#define __LINUX_UIO_H
 struct iovec {
     void *iov_base;
     size_t iov_len;
 };
 #endif
 
-#if defined(__TINYRT_NEED_struct_winsize) && !defined(__TINYRT_HAVE_struct_winsize)
+/* The kernel's asm/termios.h defines the same record, and then it serves. */
+#if defined(__TINYRT_NEED_struct_winsize) && !defined(__TINYRT_HAVE_struct_winsize) && !defined(_ASM_POWERPC_TERMIOS_H)
 #define __TINYRT_HAVE_struct_winsize
 struct winsize {
     unsigned short ws_row;
@@ -247,3 +257,4 @@ struct winsize {
 #undef __TINYRT_NEED_struct_timespec
 #undef __TINYRT_NEED_struct_iovec
 #undef __TINYRT_NEED_struct_winsize
+#undef __TINYRT_NEED_key_t

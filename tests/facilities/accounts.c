@@ -40,23 +40,23 @@ int main(void)
 	for (i = 0; i < sizeof absent_ids / sizeof absent_ids[0]; i++) {
 		errno = 0;
 		CHECK(getpwuid(absent_ids[i]) == NULL);
-		CHECK_EQ(errno, ENOENT);
+		CHECK_ERRNO(ENOENT);
 		errno = 0;
 		CHECK(getgrgid(absent_ids[i]) == NULL);
-		CHECK_EQ(errno, ENOENT);
+		CHECK_ERRNO(ENOENT);
 	}
 	for (i = 0; i < sizeof absent_names / sizeof absent_names[0]; i++) {
 		errno = 0;
 		CHECK(getpwnam(absent_names[i]) == NULL);
-		CHECK_EQ(errno, ENOENT);
+		CHECK_ERRNO(ENOENT);
 		errno = 0;
 		CHECK(getgrnam(absent_names[i]) == NULL);
-		CHECK_EQ(errno, ENOENT);
+		CHECK_ERRNO(ENOENT);
 	}
 	/* a found record leaves errno alone */
 	errno = 77;
 	CHECK(getpwnam("root") == pw);
-	CHECK_EQ(errno, 77);
+	CHECK_ERRNO(77);
 
 	CHECK(KILLED_BY(run_child(write_record), SIGSEGV));
 	CHECK_STR(pw->pw_name, "root");

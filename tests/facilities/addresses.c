@@ -108,7 +108,7 @@ static void conversions(void)
 	for (i = 0; i < sizeof v4_texts / sizeof v4_texts[0]; i++) {
 		const struct v4_text *t = &v4_texts[i];
 		in_addr_t want = INADDR_NONE;
-		int failures = test_failures;
+		test_case(t->text);
 		memset(&a, 0xee, sizeof a);
 		CHECK_EQ(inet_aton(t->text, &a), t->valid);
 		if (t->valid) {
@@ -134,13 +134,12 @@ static void conversions(void)
 			CHECK(inet_ntop(AF_INET, t->bytes, text, sizeof text) == text);
 			CHECK_STR(text, want_text);
 		}
-		if (test_failures != failures)
-			test_note(t->text);
 	}
+	test_case(0);
 
 	for (i = 0; i < sizeof v6_texts / sizeof v6_texts[0]; i++) {
 		const struct v6_text *t = &v6_texts[i];
-		int failures = test_failures;
+		test_case(t->text);
 		memset(out, 0xee, sizeof out);
 		CHECK_EQ(inet_pton(AF_INET6, t->text, out), t->valid);
 		if (t->valid) {
@@ -155,42 +154,40 @@ static void conversions(void)
 			memset(ones, 0xee, sizeof ones);
 			CHECK_MEM(out, ones, 16);
 		}
-		if (test_failures != failures)
-			test_note(t->text);
 	}
+	test_case(0);
 
 	/* inet_ntop: the cut, the families */
 	CHECK(inet_ntop(AF_INET, "\xff\xff\xff\xff", text, 16) == text);
 	CHECK_STR(text, "255.255.255.255");
 	errno = 0;
 	CHECK(inet_ntop(AF_INET, "\xff\xff\xff\xff", text, 15) == NULL);
-	CHECK_EQ(errno, ENOSPC);
+	CHECK_ERRNO(ENOSPC);
 	CHECK_STR(text, "255.255.255.25"); /* the cut text */
 	errno = 0;
 	CHECK(inet_ntop(AF_INET, "\x01\x02\x03\x04", text, 0) == NULL);
-	CHECK_EQ(errno, ENOSPC);
+	CHECK_ERRNO(ENOSPC);
 	CHECK(inet_ntop(AF_INET6, loopback, text, sizeof text) == text);
 	CHECK_STR(text, "0:0:0:0:0:0:0:1");
 	CHECK(inet_ntop(AF_INET6, mixed, text, sizeof text) == text);
 	CHECK_STR(text, "2001:db8:0:0:a:ffff:0:abcd");
 	errno = 0;
 	CHECK(inet_ntop(AF_INET6, loopback, text, 15) == NULL);
-	CHECK_EQ(errno, ENOSPC);
+	CHECK_ERRNO(ENOSPC);
 	CHECK(inet_ntop(AF_INET6, loopback, text, 16) == text);
 	errno = 0;
 	CHECK(inet_ntop(3, loopback, text, sizeof text) == NULL);
-	CHECK_EQ(errno, EAFNOSUPPORT);
+	CHECK_ERRNO(EAFNOSUPPORT);
 	errno = 0;
 	CHECK(inet_ntop(AF_UNIX, loopback, text, sizeof text) == NULL);
-	CHECK_EQ(errno, EAFNOSUPPORT);
+	CHECK_ERRNO(EAFNOSUPPORT);
 	errno = 0;
-	CHECK_EQ(inet_pton(3, "1.2.3.4", out), -1);
-	CHECK_EQ(errno, EAFNOSUPPORT);
+	CHECK_FAILS(inet_pton(3, "1.2.3.4", out), EAFNOSUPPORT);
 	/* invalid text sets no errno */
 	errno = 0;
 	CHECK_EQ(inet_pton(AF_INET6, "1::2::3", out), 0);
 	CHECK_EQ(inet_pton(AF_INET, "1.2.3", out), 0);
-	CHECK_EQ(errno, 0);
+	CHECK_ERRNO(0);
 }
 
 /* The port of each bind call between two markers, in order. */
@@ -217,8 +214,7 @@ static void reserved_ports(void)
 	/* every bind fails on a descriptor that is not open: 256 tries */
 	trace_mark("all");
 	errno = 0;
-	CHECK_EQ(bindresvport(-1, NULL), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(bindresvport(-1, NULL), EBADF);
 	trace_mark("all-end");
 	CHECK_EQ(resvport_next, first); /* round the whole range, back to the start */
 	if (trace_available()) {
@@ -254,8 +250,7 @@ static void reserved_ports(void)
 	sin.sin_port = 7;
 	trace_mark("family");
 	errno = 0;
-	CHECK_EQ(bindresvport(-1, &sin), -1);
-	CHECK_EQ(errno, EPFNOSUPPORT);
+	CHECK_FAILS(bindresvport(-1, &sin), EPFNOSUPPORT);
 	trace_mark("family-end");
 	CHECK_EQ(sin.sin_port, 7);
 	CHECK_TRACE(trace_between("family", "family-end"), "BIND(", 0);

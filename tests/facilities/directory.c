@@ -100,16 +100,17 @@ int main(void)
 			}
 		}
 	}
-	CHECK_EQ(errno, 1234);
+	CHECK_ERRNO(1234);
 	CHECK(readdir(stream) == NULL); /* and again: the kernel is asked again */
-	CHECK_EQ(errno, 1234);
+	CHECK_ERRNO(1234);
 	trace_mark("list-end");
 	CHECK_EQ(dots, 1);
 	CHECK_EQ(dotdots, 1);
 	for (i = 0; i < FILES; i++)
 		if (seen[i] != 1) {
-			test_note(file_name(path, i, 0));
+			test_case(file_name(path, i, 0));
 			CHECK_EQ(seen[i], 1);
+			test_case(0);
 		}
 	/* one getdents64 per buffer of records, two more for the ends */
 	CHECK(refills >= 3);
@@ -123,17 +124,16 @@ int main(void)
 	CHECK(stream != NULL);
 	close(*(int *)stream); /* the stream's first field is its descriptor */
 	errno = 0;
-	CHECK_EQ(closedir(stream), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(closedir(stream), EBADF);
 
 	/* failures leave nothing open */
 	fd_before = openat(AT_FDCWD, "/", O_RDONLY, 0);
 	close(fd_before);
 	CHECK(opendir(file_name(path, 7, 1)) == NULL);
-	CHECK_EQ(errno, ENOTDIR);
+	CHECK_ERRNO(ENOTDIR);
 	errno = 0;
 	CHECK(opendir("/nonexistent/tinyrt") == NULL);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 	fd = openat(AT_FDCWD, "/", O_RDONLY, 0);
 	CHECK_EQ(fd, fd_before);
 	close(fd);

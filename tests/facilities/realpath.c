@@ -63,7 +63,7 @@ int main(void)
 
 	trace_mark("realpath");
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case(cases[i].path);
 		errno = 0;
 		p = realpath(cases[i].path, buf);
 		if (cases[i].want) {
@@ -71,11 +71,10 @@ int main(void)
 			CHECK_STR(p, join(cases[i].want));
 		} else {
 			CHECK(p == 0);
-			CHECK_EQ(errno, cases[i].error);
+			CHECK_ERRNO(cases[i].error);
 		}
-		if (test_failures != failures)
-			test_note(cases[i].path);
 	}
+	test_case(0);
 	trace_mark("realpath-end");
 	if (trace_available())
 		CHECK_TRACE(trace_between("realpath", "realpath-end"), "/proc", 0);
@@ -87,9 +86,9 @@ int main(void)
 	CHECK_STR(p, join("/a/b"));
 	free(p);
 	CHECK(realpath("", buf) == 0);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 	CHECK(realpath(0, buf) == 0);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_ERRNO(EINVAL);
 
 	unlink("l1");
 	unlink("a/up");

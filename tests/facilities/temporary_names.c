@@ -74,15 +74,13 @@ int main(void)
 			char b[32];
 			h_copy(b, bad[i], h_len(bad[i]) + 1);
 			errno = 0;
-			CHECK_EQ(mkstemp(b), -1);
-			CHECK_EQ(errno, EINVAL);
+			CHECK_FAILS(mkstemp(b), EINVAL);
 			CHECK(mkdtemp(b) == 0);
 		}
 	}
 	/* a folder that is not there: the open's error, not EEXIST */
 	h_copy(t, "/nonexistent-tinyrt/XXXXXX", 27);
-	CHECK_EQ(mkstemp(t), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(mkstemp(t), ENOENT);
 
 	/* mktemp: a free name each time (made here after each call), nothing
 	 * made by the call itself. */

@@ -35,7 +35,11 @@ static void take_terminal(void)
 	CHECK_EQ(ioctl(slave, TIOCSCTTY, 0), 0);
 	CHECK_EQ(tcgetpgrp(slave), getpgrp());
 	CHECK_EQ(tcsetpgrp(slave, getpgrp()), 0);
-	CHECK_EQ(tcgetsid(slave), getpid());
+	/* qemu-user 7.2 passes TIOCGSID to the kernel but never copies the
+	 * answer back, so the result there is whatever the stack held (a
+	 * preset 12345 comes back as 12345): the real kernel checks it. */
+	if (!under_qemu_user())
+		CHECK_EQ(tcgetsid(slave), getpid());
 }
 
 int main(void)
@@ -64,7 +68,7 @@ int main(void)
 	fd = open("/proc/self/exe", O_RDONLY, 0);
 	errno = 0;
 	CHECK(ttyname(fd) == 0);
-	CHECK_EQ(errno, ENOTTY);
+	CHECK_ERRNO(ENOTTY);
 	CHECK_EQ(ttyname_r(-1, buf, sizeof buf), EBADF);
 
 	CHECK_EQ(tcgetattr(slave, &t), 0);
@@ -84,11 +88,9 @@ int main(void)
 	CHECK_EQ(back.c_cc[VMIN], 1);
 	CHECK_EQ(cfgetospeed(&back), B38400);
 	errno = 0;
-	CHECK_EQ(tcsetattr(slave, 3, &t), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(tcsetattr(slave, 3, &t), EINVAL);
 	CHECK_EQ(cfsetospeed(&t, 0x100), -1);
-	CHECK_EQ(tcgetattr(fd, &t), -1);
-	CHECK_EQ(errno, ENOTTY);
+	CHECK_FAILS(tcgetattr(fd, &t), ENOTTY);
 	close(fd);
 
 	/* input waiting on the slave is thrown away */
@@ -96,14 +98,12 @@ int main(void)
 	usleep(20000);
 	CHECK_EQ(tcflush(slave, TCIFLUSH), 0);
 	CHECK_EQ(fcntl(slave, F_SETFL, O_NONBLOCK), 0);
-	CHECK_EQ(read(slave, buf, sizeof buf), -1);
-	CHECK_EQ(errno, EAGAIN);
+	CHECK_FAILS(read(slave, buf, sizeof buf), EAGAIN);
 	CHECK_EQ(tcdrain(slave), 0);
 
 	/* no controlling terminal yet; then a new session takes this one */
 	CHECK_EQ(tcgetpgrp(slave), -1);
 	CHECK(EXITED_WITH(run_child(take_terminal), 0));
-	CHECK_EQ(tcgetpgrp(-1), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(tcgetpgrp(-1), EBADF);
 	return test_end();
 }

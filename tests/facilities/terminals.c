@@ -29,7 +29,7 @@ static void pseudo_terminals(void)
 
 	master = getpt();
 	if (master < 0 && (errno == ENOENT || errno == ENODEV)) {
-		test_note("no /dev/ptmx here: pseudo-terminals left out");
+		test_left_out("no /dev/ptmx here: pseudo-terminals");
 		return;
 	}
 	CHECK(master >= 0);
@@ -58,7 +58,7 @@ static void pseudo_terminals(void)
 	errno = 1234;
 	CHECK_EQ(isatty(master), 1);
 	CHECK_EQ(isatty(slave), 1);
-	CHECK_EQ(errno, 1234);
+	CHECK_ERRNO(1234);
 
 	/* a second pair: a new number, and the buffer overwritten */
 	other = getpt();
@@ -69,13 +69,12 @@ static void pseudo_terminals(void)
 	/* ptsname and unlockpt on descriptors that are no master */
 	errno = 0;
 	CHECK(ptsname(slave) == NULL);
-	CHECK_EQ(errno, ENOTTY);
+	CHECK_ERRNO(ENOTTY);
 	fd = openat(AT_FDCWD, "/dev/null", O_RDONLY, 0);
 	errno = 0;
 	CHECK(ptsname(fd) == NULL);
-	CHECK_EQ(errno, ENOTTY);
-	CHECK_EQ(unlockpt(fd), -1);
-	CHECK_EQ(errno, ENOTTY);
+	CHECK_ERRNO(ENOTTY);
+	CHECK_FAILS(unlockpt(fd), ENOTTY);
 	close(fd);
 	close(other);
 	close(slave);
@@ -97,7 +96,7 @@ static void terminal_test(void)
 	close(fd);
 	CHECK_EQ(isatty(fd), 0); /* closed */
 	CHECK_EQ(isatty(-1), 0);
-	CHECK_EQ(errno, 1234);
+	CHECK_ERRNO(1234);
 	unlink(path);
 }
 
@@ -112,7 +111,7 @@ static void shared_memory(void)
 	int fd, flags;
 
 	if (stat("/dev/shm", &st) != 0 || !S_ISDIR(st.st_mode)) {
-		test_note("no /dev/shm here: shared memory left out");
+		test_left_out("no /dev/shm here: shared memory");
 		return;
 	}
 	/* A shared-memory name is one file name, so not test_path's: the
@@ -149,20 +148,16 @@ static void shared_memory(void)
 		CHECK_TRACE(trace_between("slashed", "slashed-end"), "\"/dev/shm//tinyrt-shm-", 1);
 		CHECK_EQ(shm_unlink(slashed), 0);
 	}
-	CHECK_EQ(stat(path, &st), -1);
-	CHECK_EQ(errno, ENOENT);
-	CHECK_EQ(shm_unlink(name), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(stat(path, &st), ENOENT);
+	CHECK_FAILS(shm_unlink(name), ENOENT);
 
 	/* names that would leave /dev/shm, or name no file, reach no call */
 	trace_mark("refused");
 	for (i = 0; i < sizeof refused / sizeof refused[0]; i++) {
 		errno = 0;
-		CHECK_EQ(shm_open(refused[i], O_CREAT | O_RDWR | O_TRUNC, 0600), -1);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_FAILS(shm_open(refused[i], O_CREAT | O_RDWR | O_TRUNC, 0600), EINVAL);
 		errno = 0;
-		CHECK_EQ(shm_unlink(refused[i]), -1);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_FAILS(shm_unlink(refused[i]), EINVAL);
 	}
 	trace_mark("refused-end");
 	CHECK_TRACE(trace_between("refused", "refused-end"), "open", 0);
@@ -173,13 +168,11 @@ static void shared_memory(void)
 		longest[i] = 'n';
 	longest[255] = 0;
 	errno = 0;
-	fd = shm_open(longest, O_RDONLY, 0);
-	CHECK(fd == -1 && errno == ENOENT);
+	CHECK_FAILS(fd = shm_open(longest, O_RDONLY, 0), ENOENT);
 	longest[255] = 'n';
 	longest[256] = 0;
 	errno = 0;
-	CHECK_EQ(shm_open(longest, O_RDONLY, 0), -1);
-	CHECK_EQ(errno, ENAMETOOLONG);
+	CHECK_FAILS(shm_open(longest, O_RDONLY, 0), ENAMETOOLONG);
 }
 
 int main(void)

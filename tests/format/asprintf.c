@@ -33,7 +33,7 @@ int main(void)
 	errno = 0;
 	CHECK_EQ(asprintf(&p, "%d-%s", 7, "x"), -1);
 	CHECK(p == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	release_address_space();
 
 	p = 0;
@@ -63,8 +63,7 @@ int main(void)
 	p = (char *)1;
 	trace_mark("overflow");
 	errno = 0;
-	CHECK_EQ(asprintf(&p, "%*d%*d", INT_MAX, 1, INT_MAX, 1), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(asprintf(&p, "%*d%*d", INT_MAX, 1, INT_MAX, 1), EOVERFLOW);
 	trace_mark("overflow-end");
 	CHECK(p == 0);
 	if (trace_available())
@@ -72,15 +71,13 @@ int main(void)
 	/* 2 * INT_MAX + 1 bytes: one more for the terminator would be 0. */
 	p = (char *)1;
 	errno = 0;
-	CHECK_EQ(asprintf(&p, "%*d%*d%c", INT_MAX, 1, INT_MAX, 1, 'x'), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(asprintf(&p, "%*d%*d%c", INT_MAX, 1, INT_MAX, 1, 'x'), EOVERFLOW);
 	CHECK(p == 0);
 	/* 3 * INT_MAX wraps to 2147483645, which would ask for 2 GiB. */
 	p = (char *)1;
 	errno = 0;
 	trace_mark("wrapped");
-	CHECK_EQ(asprintf(&p, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(asprintf(&p, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), EOVERFLOW);
 	trace_mark("wrapped-end");
 	CHECK(p == 0);
 	if (trace_available())

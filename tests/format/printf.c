@@ -76,8 +76,7 @@ static void long_output(void)
 	reserve_address_space();
 	trace_mark("no-memory");
 	errno = 0;
-	CHECK_EQ(printf("%s!", big), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(printf("%s!", big), ENOMEM);
 	trace_mark("no-memory-end");
 	release_address_space();
 	CHECK_EQ(release(got, sizeof got), 0);
@@ -118,14 +117,12 @@ static void long_output(void)
 	/* Longer than an int can count: -1 and EOVERFLOW, nothing written. */
 	catch_fd(1);
 	errno = 0;
-	CHECK_EQ(printf("%*d%d", INT_MAX, 1, 2), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(printf("%*d%d", INT_MAX, 1, 2), EOVERFLOW);
 	CHECK_EQ(release(got, sizeof got), 0);
 
 	/* A long text that cannot be written fails like a short one. */
 	errno = 0;
-	CHECK_EQ(fprintf(fdopen(99, "w"), "%s", big), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(fprintf(fdopen(99, "w"), "%s", big), EBADF);
 }
 
 static void short_output(void)
@@ -164,8 +161,7 @@ static void short_output(void)
 
 	/* A failed write is a failed call. */
 	errno = 0;
-	CHECK_EQ(fprintf(fdopen(99, "w"), "%s", "abc"), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(fprintf(fdopen(99, "w"), "%s", "abc"), EBADF);
 }
 
 static void perror_lines(void)

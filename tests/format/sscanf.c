@@ -268,19 +268,13 @@ static void test_rows(void)
 	size_t i, j;
 	for (i = 0; i < sizeof rows / sizeof *rows; i++) {
 		const struct row *r = &rows[i];
-		int failures = test_failures;
+		test_case2(r->format, r->input);
 		fill_canaries();
 		CHECK_EQ(sscanf(r->input, r->format, slots[0], slots[1], slots[2], slots[3]), r->result);
 		for (j = 0; j < SLOTS; j++)
 			check_slot(slots[j], &r->want[j]);
-		if (test_failures != failures) {
-			test_note("format, then input:");
-			h_put_quoted(r->format, h_len(r->format));
-			h_put(" ");
-			h_put_quoted(r->input, h_len(r->input) > 40 ? 40 : h_len(r->input));
-			h_put("\n");
-		}
 	}
+	test_case(0);
 }
 
 /* vsscanf over a list that a caller built; the destinations are taken in

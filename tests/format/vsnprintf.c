@@ -252,13 +252,14 @@ static void truncation(void)
 	char buf[32];
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		test_note(cases[i].format);
+		test_case(cases[i].format);
 		for (j = 0; j < sizeof buf; j++)
 			buf[j] = '#';
 		CHECK_EQ(snprintf(buf, cases[i].size, cases[i].format, cases[i].arg), cases[i].count);
 		CHECK_MEM(buf, cases[i].stored, cases[i].size);
 		CHECK_EQ(buf[cases[i].size], '#');
 	}
+	test_case(0);
 
 	for (j = 0; j < sizeof buf; j++)
 		buf[j] = '#';
@@ -302,13 +303,14 @@ static void counts(void)
 	size_t i, j;
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		test_note(cases[i].format);
+		test_case(cases[i].format);
 		for (j = 0; j < sizeof cell.bytes; j++)
 			cell.bytes[j] = '#';
 		CHECK_EQ(snprintf(buf, sizeof buf, cases[i].format, cell.bytes + 8), 3);
 		CHECK_MEM(cell.bytes + 6, cases[i].want, sizeof cases[i].want);
 		CHECK_STR(buf, "abc");
 	}
+	test_case(0);
 
 	/* The count at that point, including what did not fit. */
 	{
@@ -406,17 +408,17 @@ static void overflow(void)
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		const int *a = cases[i].args;
-		test_note(cases[i].format);
+		test_case(cases[i].format);
 		h_copy(b8, "########", 8);
 		errno = 0;
 		CHECK_EQ(snprintf(b8, 8, cases[i].format, a[0], a[1], a[2], a[3]), cases[i].want);
-		CHECK_EQ(errno, cases[i].want < 0 ? EOVERFLOW : 0);
+		CHECK_ERRNO(cases[i].want < 0 ? EOVERFLOW : 0);
 		CHECK_MEM(b8, cases[i].stored, 8);
 	}
+	test_case(0);
 	/* 3 * INT_MAX is 2147483645 after the wrap, which an int holds. */
 	errno = 0;
-	CHECK_EQ(snprintf(b8, 8, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(snprintf(b8, 8, "%*d%*d%*d", INT_MAX, 1, INT_MAX, 1, INT_MAX, 1), EOVERFLOW);
 }
 
 int main(void)

@@ -71,10 +71,8 @@ static void test_stat(void)
 
 	/* PowerPC's O_NOFOLLOW and O_DIRECTORY bits, as the kernel reads them */
 	CHECK_EQ(symlink(path, link_path), 0);
-	CHECK_EQ(openat(AT_FDCWD, link_path, O_RDONLY | O_NOFOLLOW, 0), -1);
-	CHECK_EQ(errno, ELOOP);
-	CHECK_EQ(openat(AT_FDCWD, path, O_RDONLY | O_DIRECTORY, 0), -1);
-	CHECK_EQ(errno, ENOTDIR);
+	CHECK_FAILS(openat(AT_FDCWD, link_path, O_RDONLY | O_NOFOLLOW, 0), ELOOP);
+	CHECK_FAILS(openat(AT_FDCWD, path, O_RDONLY | O_DIRECTORY, 0), ENOTDIR);
 	fd = openat(AT_FDCWD, "/", O_RDONLY | O_DIRECTORY, 0);
 	CHECK(fd >= 0);
 	close(fd);
@@ -249,11 +247,9 @@ static void test_sigset_bits(void)
 	sigfillset(&set);
 	CHECK_EQ(set.__bits[0] & set.__bits[1], ~0UL);
 	errno = 0;
-	CHECK_EQ(sigaddset(&set, 0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(sigaddset(&set, 0), EINVAL);
 	errno = 0;
-	CHECK_EQ(sigismember(&set, 65), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(sigismember(&set, 65), EINVAL);
 }
 
 /* SIGUSR1 blocked through the set, raised, pending, then let through. */

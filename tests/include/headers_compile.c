@@ -4,10 +4,13 @@
 #include <alloca.h>
 #include <assert.h>
 #include <arpa/inet.h>
+#include <byteswap.h>
 #include <ctype.h>
 #include <dirent.h>
+#include <endian.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <features.h>
 #include <fnmatch.h>
 #include <getopt.h>
 #include <grp.h>
@@ -15,11 +18,13 @@
 #include <inttypes.h>
 #include <libgen.h>
 #include <limits.h>
+#include <malloc.h>
 #include <mntent.h>
 #include <memory.h>
 #include <netinet/in.h>
 #include <paths.h>
 #include <poll.h>
+#include <pty.h>
 #include <pwd.h>
 #include <sched.h>
 #include <setjmp.h>
@@ -36,16 +41,23 @@
 #include <sys/fsuid.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/ipc.h>
+#include <sys/kd.h>
 #include <sys/klog.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/msg.h>
+#include <sys/mtio.h>
 #include <sys/param.h>
+#include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/random.h>
 #include <sys/reboot.h>
 #include <sys/resource.h>
 #include <sys/select.h>
+#include <sys/sem.h>
 #include <sys/sendfile.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -56,13 +68,16 @@
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/times.h>
+#include <sys/timex.h>
 #include <sys/ttydefaults.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <sys/un.h>
 #include <sys/utsname.h>
 #include <sys/vfs.h>
+#include <sys/vt.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <syslog.h>
 #include <termios.h>
 #include <time.h>
@@ -70,6 +85,8 @@
 #include <tinyrt/parse.h>
 #include <unistd.h>
 #include <utime.h>
+#include <utmp.h>
+#include <utmpx.h>
 
 #include "harness.h"
 

@@ -64,8 +64,7 @@ int main(void)
 		unsigned k;
 		for (k = 0; k < 2; k++) {
 			errno = 0;
-			CHECK_EQ(brk((void *)refused[k]), -1);
-			CHECK_EQ(errno, ENOMEM);
+			CHECK_FAILS(brk((void *)refused[k]), ENOMEM);
 			CHECK_EQ(program_break, b);
 			CHECK_EQ(kernel_brk(0), b);
 		}
@@ -89,7 +88,7 @@ int main(void)
 			errno = 0;
 			CHECK_EQ((long)sbrk(refused[k].increment), -1);
 			t = heap_trace_end();
-			CHECK_EQ(errno, ENOMEM);
+			CHECK_ERRNO(ENOMEM);
 			CHECK_CALLS(t, "brk(", refused[k].calls);
 			CHECK_EQ(program_break, b);
 			CHECK_EQ(kernel_brk(0), b);

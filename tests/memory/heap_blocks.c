@@ -53,7 +53,7 @@ static void impossible_sizes(void)
 		errno = 0;
 		CHECK(malloc(sizes[i]) == 0);
 		t = heap_trace_end();
-		CHECK_EQ(errno, ENOMEM);
+		CHECK_ERRNO(ENOMEM);
 		CHECK_EQ(t[0], 0);
 		CHECK_HEAP(live, 1);
 	}
@@ -62,7 +62,7 @@ static void impossible_sizes(void)
 	errno = 0;
 	CHECK(malloc(0xf0000000) == 0);
 	t = heap_trace_end();
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	CHECK_CALLS(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
 	CHECK_HEAP(live, 1);
 
@@ -72,7 +72,7 @@ static void impossible_sizes(void)
 	CHECK(malloc(0) == 0);
 	free(0);
 	t = heap_trace_end();
-	CHECK_EQ(errno, 55);
+	CHECK_ERRNO(55);
 	CHECK_EQ(t[0], 0);
 	CHECK_HEAP(live, 1);
 	free(live[0]);
@@ -231,7 +231,7 @@ static void merging_across_mappings(void)
 	live[1] = big;
 	CHECK_HEAP(live, 2);
 	if ((char *)heap_block_of(big) + 65536 != (char *)old) {
-		test_note("the kernel placed the second mapping elsewhere; merging across mappings not shown");
+		test_left_out("the kernel placed the second mapping elsewhere: merging across mappings");
 		free(big);
 		free(pin);
 		return;
@@ -360,7 +360,7 @@ static void giving_back(void)
 		CHECK(heap_is_empty());
 		status = run_child(release_one);
 		if (EXITED_WITH(status, 77)) {
-			test_note("the kernel placed a mapping elsewhere; a case of merging across mappings not run");
+			test_left_out("the kernel placed a mapping elsewhere: a case of merging across mappings");
 			continue;
 		}
 		CHECK_EQ(status, 0);
@@ -394,7 +394,7 @@ static void lone_pieces(void)
 		map[1] = (unsigned long)heap_block_of(p[1]);
 		CHECK_EQ(heap_block_of(p[0])->length, 65536);
 		if (map[1] + 65536 != map[0])
-			test_note("the kernel placed the second mapping elsewhere; no piece spans two mappings");
+			test_left_out("the kernel placed the second mapping elsewhere: a piece that spans two mappings");
 		free(p[k]);
 		CHECK_HEAP(&p[1 - k], 1);
 		free(p[1 - k]);

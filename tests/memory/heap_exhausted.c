@@ -34,7 +34,7 @@ static void exhausted(void)
 	errno = 0;
 	CHECK(malloc(20000) == 0);
 	t = heap_trace_end();
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	CHECK_CALLS(t, "mmap2(NULL,65536,", 1);
 	CHECK_CALLS(t, "(", 1);
 	CHECK_HEAP(live, 2);
@@ -43,14 +43,14 @@ static void exhausted(void)
 
 	errno = 0;
 	CHECK(realloc(a, 30000) == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	CHECK(heap_pattern_ends(a, 0, 1008, 1) == 1008);
 	CHECK_EQ(heap_block_of(a)->length, 1024);
 	CHECK_HEAP(live, 2);
 
 	errno = 0;
 	CHECK(calloc(2, 10000) == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	CHECK_HEAP(live, 2);
 
 	/* What the heap holds free still serves, with no system call. */

@@ -31,7 +31,7 @@ static void null_and_zero(void)
 	errno = 0;
 	CHECK(realloc(p, 0) == 0);
 	t = heap_trace_end();
-	CHECK_EQ(errno, 0);
+	CHECK_ERRNO(0);
 	CHECK_CALLS(t, "munmap(", 1);
 	CHECK(heap_is_empty());
 }
@@ -120,7 +120,7 @@ static void sizes_no_block_holds(void)
 		errno = 0;
 		CHECK(realloc(p, cases[i].size) == 0);
 		t = heap_trace_end();
-		CHECK_EQ(errno, ENOMEM);
+		CHECK_ERRNO(ENOMEM);
 		CHECK_CALLS(t, "mmap2(", cases[i].calls);
 		CHECK_CALLS(t, "(", cases[i].calls);
 		CHECK_EQ(heap_block_of(p)->kind, block_in_use);
@@ -157,7 +157,7 @@ static void zero_filled(void)
 		errno = 0;
 		CHECK(calloc(refused[i].count, refused[i].size) == 0);
 		t = heap_trace_end();
-		CHECK_EQ(errno, refused[i].error);
+		CHECK_ERRNO(refused[i].error);
 		CHECK_EQ(t[0], 0);
 	}
 	CHECK(heap_is_empty());

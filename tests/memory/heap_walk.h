@@ -1,6 +1,6 @@
 /*
  * The heap as its own cells hold it: the list head heap_head, at its fixed
- * address in the image, and the block header.  heap_sound() walks both
+ * address in the image, and the block layout of memory/heap_block.h.  heap_sound() walks both
  * lists and checks every invariant the allocator keeps; heap_fault says
  * what it found wrong.
  */
@@ -10,14 +10,8 @@
 #include "harness.h"
 #include <errno.h>
 
-struct heap_block {
-	unsigned kind, length;
-	struct heap_block *addr_next, *addr_prev;
-	struct heap_block *free_next, *free_prev; /* free blocks and the head only */
-};
-extern struct heap_block heap_head;
-
-enum { block_in_use = 0, block_free = 1, block_list_head = 2 };
+/* The layout the heap itself is built with. */
+#include "../../memory/heap_block.h"
 
 /* Keeps a pointer alive in the compiler's eyes, so that a malloc and free
  * pair is not optimised away. */
@@ -25,7 +19,7 @@ enum { block_in_use = 0, block_free = 1, block_list_head = 2 };
 
 static HARNESS_UNUSED struct heap_block *heap_block_of(const void *p)
 {
-	return (struct heap_block *)((char *)p - 16);
+	return (struct heap_block *)((char *)p - heap_header_size);
 }
 
 static HARNESS_UNUSED int heap_is_empty(void)
@@ -104,7 +98,7 @@ static HARNESS_UNUSED int heap_sound(void *const *live, int n)
 				HEAP_FAULT("two free blocks touch");
 			heap_walk_free[nfree++] = a;
 		} else if (b->kind == block_in_use) {
-			heap_walk_used[used++] = a + 16;
+			heap_walk_used[used++] = a + heap_header_size;
 		} else {
 			HEAP_FAULT("a block of an unknown kind");
 		}
@@ -214,8 +208,8 @@ static HARNESS_UNUSED size_t heap_pattern_ends(const void *p, size_t from, size_
 	return from;
 }
 
-/* CHECK_TRACE where there is a trace: without one (a run outside the test
- * runner) the text is empty and only the other checks speak. */
+/* CHECK_TRACE where there is a trace: without one (the system-test
+ * kernel, a run by hand) the check is left out, and counted so. */
 #define CHECK_CALLS(text, needle, n) \
 	do { \
 		if (trace_available()) \

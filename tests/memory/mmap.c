@@ -58,7 +58,7 @@ static void refused_offsets(void)
 		m = mmap(0, 4096, ANON, offsets[i]);
 		t = heap_trace_end();
 		CHECK(m == MAP_FAILED);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_ERRNO(EINVAL);
 		CHECK_EQ(t[0], 0);
 	}
 }
@@ -90,7 +90,7 @@ static void unit_counts(void)
 		t = heap_trace_end();
 		if (cases[i].ends_past_last_unit && !under_qemu_user()) {
 			CHECK(m == MAP_FAILED);
-			CHECK_EQ(errno, EOVERFLOW);
+			CHECK_ERRNO(EOVERFLOW);
 		} else {
 			CHECK(m != MAP_FAILED);
 		}
@@ -106,10 +106,10 @@ static void kernel_failure(void)
 {
 	errno = 0;
 	CHECK(mmap(0, 0, ANON, 0) == MAP_FAILED);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_ERRNO(EINVAL);
 	errno = 0;
 	CHECK(mmap(0, 4096, PROT_READ, MAP_PRIVATE, 999, 0) == MAP_FAILED);
-	CHECK_EQ(errno, EBADF);
+	CHECK_ERRNO(EBADF);
 }
 
 int main(void)

@@ -37,12 +37,13 @@ static void run_case(size_t c)
 {
 	struct report r;
 	struct stat null;
-	int fds[2], status = -1, failures = test_failures;
+	int fds[2], status = -1;
 	size_t got = 0;
 	ssize_t n;
-	char *where = "/tmp";
+	char *where = "/tmp", label[24];
 	pid_t pid;
 
+	test_case(test_number(label, sizeof label, "case ", (long long)c));
 	CHECK_EQ(stat("/dev/null", &null), 0);
 	CHECK_EQ(pipe(fds), 0);
 	pid = fork();
@@ -93,11 +94,7 @@ static void run_case(size_t c)
 			CHECK_EQ(r.open_fd[i], 1);
 		}
 	}
-	if (test_failures != failures) {
-		h_put("  in case ");
-		h_put_dec((long long)c);
-		h_put("\n");
-	}
+	test_case(0);
 }
 
 int main(void)

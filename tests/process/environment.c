@@ -37,21 +37,19 @@ static void test_lookups(void)
 
 	environ = fixture;
 	for (i = 0; i < sizeof before / sizeof *before; i++) {
-		int failures = test_failures;
+		test_case(before[i].name);
 		CHECK_STR(getenv(before[i].name), before[i].value);
-		if (test_failures != failures)
-			test_note(before[i].name);
 	}
+	test_case(0);
 	/* a removal closes the gap and uncovers a later entry of the name */
 	CHECK_EQ(unsetenv("PATH"), 0);
 	CHECK_EQ(unsetenv("A"), 0);
 	CHECK_EQ(unsetenv("NONE"), 0);
 	for (i = 0; i < sizeof after / sizeof *after; i++) {
-		int failures = test_failures;
+		test_case(after[i].name);
 		CHECK_STR(getenv(after[i].name), after[i].value);
-		if (test_failures != failures)
-			test_note(after[i].name);
 	}
+	test_case(0);
 	CHECK_STR(fixture[1], "AB=1");
 	CHECK_STR(fixture[2], "PATH=/b");
 	CHECK_STR(fixture[5], "x");
@@ -72,28 +70,21 @@ static void test_invalid(void)
 	size_t i;
 
 	for (i = 0; i < sizeof names / sizeof *names; i++) {
-		int failures = test_failures;
+		test_case(names[i]);
 		errno = 0;
-		CHECK_EQ(setenv(names[i], "v", 1), -1);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_FAILS(setenv(names[i], "v", 1), EINVAL);
 		errno = 0;
-		CHECK_EQ(unsetenv(names[i]), -1);
-		CHECK_EQ(errno, EINVAL);
-		if (test_failures != failures)
-			test_note(names[i]);
+		CHECK_FAILS(unsetenv(names[i]), EINVAL);
 	}
+	test_case(0);
 	errno = 0;
-	CHECK_EQ(setenv(0, "v", 1), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(setenv(0, "v", 1), EINVAL);
 	errno = 0;
-	CHECK_EQ(unsetenv(0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(unsetenv(0), EINVAL);
 	errno = 0;
-	CHECK_EQ(putenv(no_equals), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(putenv(no_equals), EINVAL);
 	errno = 0;
-	CHECK_EQ(putenv(0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(putenv(0), EINVAL);
 	CHECK(environ == saved);
 	CHECK_EQ(entries(), n);
 	CHECK(getenv("NOEQUALS") == 0);
@@ -229,13 +220,11 @@ static void child_first_growth_fails(void)
 	unsigned n = entries();
 	exhaust(1);
 	errno = 0;
-	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 0, n);
 	CHECK(env_heap_vector == 0);
 	errno = 0;
-	CHECK_EQ(putenv("TINYRT_NEW=v"), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(putenv("TINYRT_NEW=v"), ENOMEM);
 	check_unchanged(vector, 0, n);
 }
 
@@ -257,16 +246,14 @@ static void child_doubling_fails(void)
 	CHECK_EQ(env_heap_slots, 4032);
 	exhaust(1);
 	errno = 0;
-	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 4032, 4031);
 	CHECK(env_heap_vector == vector);
 	/* the failed call gave its string back; without that block the
 	 * string itself cannot be made */
 	CHECK(malloc(16) != 0);
 	errno = 0;
-	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 4032, 4031);
 	/* removing needs no memory */
 	CHECK_EQ(unsetenv("TINYRT_F0"), 0);

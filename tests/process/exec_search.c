@@ -67,7 +67,7 @@ static void check_candidates(const char *trace, int c)
 	char want[8192];
 	const char *at = trace;
 	int n;
-	if (!trace_available() && in_system_vm())
+	if (!trace_available())
 		return;
 	for (n = 0; n < MAX_CANDIDATES && cases[c].candidates[n]; n++) {
 		char needle[8300] = "execve(\"";
@@ -92,8 +92,9 @@ static void test_search(void)
 	char *argv[] = {PROBE, 0}, *envp[] = {"TINYRT=1", 0};
 	size_t c;
 	for (c = 0; c < sizeof cases / sizeof *cases; c++) {
-		int failures = test_failures, result, error;
+		int result, error;
 		char mark[16] = "search";
+		test_case(cases[c].path);
 		*h_put_decimal(mark + 6, c) = 0;
 		if (cases[c].path == (const char *)NO_PATH) {
 			unsetenv("PATH");
@@ -111,14 +112,13 @@ static void test_search(void)
 		case 2: result = execvpe(PROBE, argv, envp); break;
 		default: result = execlpe(PROBE, PROBE, (char *)0, envp); break;
 		}
-		error = errno; /* the marker's own call sets it */
+		error = errno;
 		trace_mark("end");
 		CHECK_EQ(result, -1);
-		CHECK_EQ(error, cases[c].error);
+		CHECK_SAVED_ERRNO(error, cases[c].error);
 		check_candidates(trace_between(mark, "end"), (int)c);
-		if (test_failures != failures)
-			test_note(cases[c].path);
 	}
+	test_case(0);
 }
 
 /* A name with a '/' anywhere is run as it stands, never searched; so is
@@ -139,8 +139,9 @@ static void test_no_search(void)
 	size_t c;
 	setenv("PATH", "/bin:/usr/bin", 1);
 	for (c = 0; c < sizeof cases / sizeof *cases; c++) {
-		int failures = test_failures, result, error;
+		int result, error;
 		char mark[16] = "direct";
+		test_case(cases[c].file);
 		*h_put_decimal(mark + 6, c) = 0;
 		fixture_expand(file, sizeof file, cases[c].file);
 		trace_mark(mark);
@@ -149,15 +150,14 @@ static void test_no_search(void)
 		error = errno;
 		trace_mark("end");
 		CHECK_EQ(result, -1);
-		CHECK_EQ(error, cases[c].error);
+		CHECK_SAVED_ERRNO(error, cases[c].error);
 		strcpy(needle, "execve(\"");
 		strcat(needle, file);
 		strcat(needle, "\",");
 		CHECK_TRACE(trace_between(mark, "end"), needle, 1);
 		CHECK_TRACE(trace_between(mark, "end"), "execve(", 1);
-		if (test_failures != failures)
-			test_note(cases[c].file);
 	}
+	test_case(0);
 }
 
 int main(void)

@@ -81,9 +81,9 @@ static void start(enum form form)
 static void check_case(size_t c)
 {
 	static char output[4096];
-	char want[512];
+	char want[512], label[24];
 	size_t got = 0;
-	int fds[2], status = -1, failures = test_failures;
+	int fds[2], status = -1;
 	pid_t pid;
 	ssize_t n;
 
@@ -91,6 +91,7 @@ static void check_case(size_t c)
 		CHECK(0);
 		return;
 	}
+	test_case(test_number(label, sizeof label, "case ", (long long)c));
 	pid = fork();
 	if (pid == 0) {
 		close(fds[0]);
@@ -115,11 +116,7 @@ static void check_case(size_t c)
 		strcpy(want, cases[c].output);
 	}
 	CHECK_STR(output, want);
-	if (test_failures != failures) {
-		h_put("  in case ");
-		h_put_dec((long long)c);
-		h_put("\n");
-	}
+	test_case(0);
 }
 
 int main(int argc, char **argv)

@@ -89,8 +89,9 @@ static void check_case(int c)
 {
 	char *argv[MAX_ARGS + 1];
 	static char sentinel[] = "sentinel";
-	int argc = 0, s, longindex = -2, failures = test_failures;
+	int argc = 0, s, longindex = -2;
 
+	test_case(cases[c].what);
 	while (argc < MAX_ARGS && cases[c].argv[argc]) {
 		argv[argc] = (char *)cases[c].argv[argc];
 		argc++;
@@ -119,8 +120,7 @@ static void check_case(int c)
 	}
 	if (cases[c].long_form)
 		CHECK_EQ(flag_cell, same(cases[c].argv[1], "--flag") ? 7 : 0);
-	if (test_failures != failures)
-		test_note(cases[c].what);
+	test_case(0);
 }
 
 /* A scan starts again at element 1 when optind is set to 1 or 0, when the
@@ -178,7 +178,7 @@ static void test_count_bounds(void)
 	for (b = 0; b < sizeof bounds / sizeof *bounds; b++)
 		for (guarded = 0; guarded < 2; guarded++) {
 			char *open_vector[4], **argv = open_vector;
-			int failures = test_failures;
+			test_case(bounds[b].what);
 			if (guarded)
 				argv = (char **)guard_tail(2 * sizeof *argv);
 			for (s = 0; s < (guarded ? 2 : 3); s++)
@@ -198,9 +198,8 @@ static void test_count_bounds(void)
 			CHECK_EQ(optopt, bounds[b].optopt);
 			if (bounds[b].long_form)
 				CHECK(optarg == 0);
-			if (test_failures != failures)
-				test_note(bounds[b].what);
 		}
+	test_case(0);
 }
 
 /* opterr starts at 1, as programs expect, and whatever it holds no call

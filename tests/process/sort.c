@@ -59,24 +59,20 @@ static void test_against_reference(void)
 	for (s = 0; s < sizeof sizes / sizeof *sizes; s++) {
 		element_size = sizes[s];
 		for (round = 0; round < sizeof counts / sizeof *counts + 8; round++) {
-			int failures = test_failures;
 			/* the fixed counts, then random ones */
 			size_t n = round < sizeof counts / sizeof *counts ? counts[round] : next_random() % (MAX_COUNT + 1);
 			unsigned range = round & 1 ? 4 : 256;
+			char size_label[24], count_label[24];
+			test_case2(test_number(size_label, sizeof size_label, "size ", (long long)element_size),
+				   test_number(count_label, sizeof count_label, "count ", (long long)n));
 			for (i = 0; i < n * element_size; i++)
 				array[i] = reference[i] = (unsigned char)(next_random() % range);
 			insertion_sort(reference, n, element_size);
 			qsort(array, n, element_size, compare_bytes);
 			CHECK_MEM(array, reference, n * element_size);
-			if (test_failures != failures) {
-				h_put("  in case: size ");
-				h_put_dec((long long)element_size);
-				h_put(", count ");
-				h_put_dec((long long)n);
-				h_put("\n");
-			}
 		}
 	}
+	test_case(0);
 	/* already sorted and reversed */
 	element_size = 4;
 	for (c = 0; c < 2; c++) {
@@ -142,7 +138,8 @@ static void test_bsearch(void)
 		sorted[i] = 2 * i + 1; /* odd numbers present, even absent */
 	bsearch_key = &key;
 	for (n = 0; n <= 257; n += n < 10 ? 1 : 31) {
-		int failures = test_failures;
+		char label[24];
+		test_case(test_number(label, sizeof label, "count ", n));
 		for (key = 0; key <= 2 * n + 1; key++) {
 			int *found = bsearch(&key, sorted, (size_t)n, sizeof *sorted, compare_key_first);
 			if (key & 1 && key < 2 * n)
@@ -150,12 +147,8 @@ static void test_bsearch(void)
 			else
 				CHECK(found == 0);
 		}
-		if (test_failures != failures) {
-			h_put("  in case: count ");
-			h_put_dec(n);
-			h_put("\n");
-		}
 	}
+	test_case(0);
 	compare_calls = 0;
 	key = 1;
 	CHECK(bsearch(&key, 0, 0, sizeof key, compare_key_first) == 0);

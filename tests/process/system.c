@@ -87,8 +87,7 @@ static void child_nothing_to_wait_for(void)
 	ignore.sa_handler = SIG_IGN;
 	sigaction(SIGCHLD, &ignore, 0);
 	errno = 0;
-	CHECK_EQ(system("exit 3"), -1);
-	CHECK_EQ(errno, ECHILD);
+	CHECK_FAILS(system("exit 3"), ECHILD);
 	check_own(&mask);
 }
 

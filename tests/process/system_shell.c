@@ -40,11 +40,10 @@ static void test_statuses(void)
 	setenv("TINYRT_SYSTEM_CODE", "42", 1);
 	setenv("TINYRT_SYSTEM_TEXT", "a b", 1);
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case(cases[i].command);
 		CHECK_EQ(system(cases[i].command), cases[i].status);
-		if (test_failures != failures)
-			test_note(cases[i].command);
 	}
+	test_case(0);
 }
 
 /* The caller ignores what the command sends it while it runs, and has

@@ -187,17 +187,87 @@ static void nothing_left_behind(void)
 	char big[2000];
 	memset(big, 'a', sizeof big - 1);
 	big[sizeof big - 1] = 0;
+	regex_t failed;
 	CHECK_EQ(regcomp(&re, "(a|b)*c", REG_EXTENDED), 0);
 	before = blocks_in_use();
 	reserve_address_space();
-	int comp = regcomp(&re, "((a{255}){50}){2}", REG_EXTENDED);
+	int comp = regcomp(&failed, "((a{255}){50}){2}", REG_EXTENDED);
 	int exec = regexec(&re, big, 2, m, 0);
 	release_address_space();
 	CHECK_EQ(comp, REG_ESPACE);
 	CHECK(exec == REG_ESPACE || exec == REG_NOMATCH);
 	CHECK_EQ(blocks_in_use(), before);
+	regfree(&failed);
 	regfree(&re);
 	CHECK_EQ(blocks_in_use(), before - 1);
+}
+
+/* The usual error path, regerror then regfree, over a regex_t that held
+ * anything before: a failed regcomp leaves it as regfree takes it. */
+static void free_after_failure(void)
+{
+	static const struct {
+		const char *pattern;
+		int cflags;
+	} bad[] = {
+		{"a(", REG_EXTENDED}, {"[a", 0}, {"a\\{2,1\\}", 0}, {"\\1", 0}, {"*a", REG_EXTENDED},
+		{"a{256}", REG_EXTENDED}, {"(a{255}){255}", REG_EXTENDED},
+	};
+	int before = blocks_in_use();
+	for (size_t k = 0; k < sizeof bad / sizeof *bad; k++) {
+		regex_t re;
+		char text[80];
+		test_case(bad[k].pattern);
+		memset(&re, 0x5a, sizeof re);
+		int e = regcomp(&re, bad[k].pattern, bad[k].cflags);
+		CHECK(e != 0);
+		CHECK(regerror(e, &re, text, sizeof text) > 1);
+		regfree(&re);
+		regfree(&re);
+		CHECK_EQ(blocks_in_use(), before);
+	}
+	test_case(0);
+}
+
+/* Thousands of subexpressions, every offset wanted: "(a)" 7,722 times
+ * against as many a's reports each a as its own subexpression, and one
+ * more a at the end leaves the last match where it was. */
+static void thousands_of_groups(void)
+{
+	enum { groups = 7722 };
+	char *pattern = malloc(3 * groups + 1), *subject = malloc(groups + 2);
+	regmatch_t *m = malloc((groups + 1) * sizeof *m);
+	regex_t re;
+	for (int i = 0; i < groups; i++)
+		memcpy(pattern + 3 * i, "(a)", 3), subject[i] = 'a';
+	pattern[3 * groups] = 0;
+	subject[groups] = 0;
+	int e = regcomp(&re, pattern, REG_EXTENDED);
+	CHECK_EQ(e, 0);
+	if (e == 0) {
+		CHECK_EQ(re.re_nsub, groups);
+		for (int shift = 0; shift < 2; shift++) {
+			test_case(shift ? "x first" : "a's alone");
+			if (shift) {
+				memmove(subject + 1, subject, groups + 1);
+				subject[0] = 'x';
+			}
+			CHECK_EQ(regexec(&re, subject, groups + 1, m, 0), 0);
+			CHECK(m[0].rm_so == shift && m[0].rm_eo == groups + shift);
+			int wrong = 0;
+			for (int i = 1; i <= groups; i++)
+				wrong += m[i].rm_so != i - 1 + shift || m[i].rm_eo != i + shift;
+			CHECK_EQ(wrong, 0);
+			subject[groups + shift - 1] = 'b';
+			CHECK_EQ(regexec(&re, subject, groups + 1, m, 0), REG_NOMATCH);
+			subject[groups + shift - 1] = 'a';
+		}
+		test_case(0);
+		regfree(&re);
+	}
+	free(pattern);
+	free(subject);
+	free(m);
 }
 
 int main(void)
@@ -207,5 +277,7 @@ int main(void)
 	counts_and_limits();
 	error_texts();
 	nothing_left_behind();
+	free_after_failure();
+	thousands_of_groups();
 	return test_end();
 }

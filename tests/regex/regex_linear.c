@@ -2,13 +2,14 @@
  * recursion, over subjects of 1,000, 10,000 and 100,000 bytes: the results
  * are right, and the work (the matcher's own count of the threads it
  * stepped, regex_steps) grows no faster than the subject: ten times the
- * bytes, at most ten times the steps (and 2 % for the fixed part). */
+ * bytes, at most ten times the steps (and 2 % for the fixed part).  The
+ * same for the scan without offsets where its cache cannot keep up. */
 #include <regex.h>
 #include <stdlib.h>
 #include <string.h>
 #include "harness.h"
 
-extern unsigned long regex_steps;
+extern unsigned long regex_steps, regex_dfa_gave_up;
 
 struct linear_case {
 	const char *pattern;
@@ -27,6 +28,9 @@ static const struct linear_case cases[] = {
 	{"(.*)(.*)(.*)(.*)(.*)c", 'a', 'c', -2, 0},
 	{"^(([a-z]+)=)*(.*)$", 'a', 0, -2, 0},
 	{"(a|b|ab|ba)*c", 'a', 0, -1, 0},
+	/* anchored, each step decided by its byte: one path */
+	{"^(a+)(b?)$", 'a', 0, -2, 0},
+	{"^(a+)(b?)$", 'a', 'c', -1, 0},
 };
 
 static unsigned long steps(const regex_t *re, const char *s, size_t nmatch, regmatch_t *m, int *r)
@@ -34,6 +38,47 @@ static unsigned long steps(const regex_t *re, const char *s, size_t nmatch, regm
 	unsigned long before = regex_steps;
 	*r = regexec(re, s, nmatch, m, 0);
 	return regex_steps - before;
+}
+
+/* A pattern whose scan without offsets would need a new state at most
+ * bytes (the last 12 bytes read are its state: 4,096 of them), over a
+ * random text of a and b: the scan gives up and the thread machine goes
+ * on, and the work still grows no faster than the text, with and without
+ * offsets wanted, with and without a match at the end. */
+static void states_without_end(char *s)
+{
+	static const size_t sizes[3] = {1000, 10000, 100000};
+	unsigned long long rng = 5;
+	regex_t re;
+	regmatch_t m[1];
+	CHECK_EQ(regcomp(&re, "(a|b)*a(a|b){10}c", REG_EXTENDED), 0);
+	for (int k = 0; k < 4; k++) {
+		const int offsets = k & 1, ends = k >> 1;
+		unsigned long work[3];
+		test_case2(offsets ? "offsets" : "no offsets", ends ? "c at the end" : "no c");
+		for (int i = 0; i < 3; i++) {
+			size_t n = sizes[i];
+			for (size_t j = 0; j < n; j++) {
+				rng = rng * 6364136223846793005ull + 1442695040888963407ull;
+				s[j] = "ab"[(rng >> 33) & 1];
+			}
+			s[n - 11] = 'a';
+			s[n] = ends ? 'c' : 0;
+			s[n + 1] = 0;
+			unsigned long gave_up = regex_dfa_gave_up;
+			int r;
+			work[i] = steps(&re, s, (size_t)offsets, m, &r);
+			const int want = ends ? 0 : REG_NOMATCH;
+			CHECK_EQ(r, want);
+			if (ends && offsets)
+				CHECK_EQ(m[0].rm_eo, (long long)n + 1);
+			CHECK_EQ(regex_dfa_gave_up, gave_up + 1);
+			if (i > 0)
+				CHECK(work[i] <= 10 * work[i - 1] + work[i - 1] / 50 + 1000);
+		}
+	}
+	test_case(0);
+	regfree(&re);
 }
 
 int main(void)
@@ -76,6 +121,7 @@ int main(void)
 		}
 		regfree(&re);
 	}
+	states_without_end(s);
 	free(s);
 	return test_end();
 }

@@ -63,8 +63,7 @@ static void child_out_of_memory(void)
 	while (malloc(1))
 		;
 	errno = 0;
-	CHECK_EQ(on_exit(record, "X"), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(on_exit(record, "X"), ENOMEM);
 	CHECK_EQ(atexit(plain), -1);
 	CHECK(exit_handler_list == head);
 	exit(test_failures ? 9 : 4);

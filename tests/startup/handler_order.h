@@ -21,7 +21,8 @@ static HARNESS_UNUSED void record(int status, void *arg)
 static HARNESS_UNUSED void expect(void (*child)(void), int status, const char *order, const char *what)
 {
 	char buf[64];
-	int n, st, failures = test_failures;
+	int n, st;
+	test_case(what);
 	pipe(order_pipe);
 	st = run_child(child);
 	close(order_pipe[1]);
@@ -30,8 +31,7 @@ static HARNESS_UNUSED void expect(void (*child)(void), int status, const char *o
 	CHECK(EXITED_WITH(st, status));
 	CHECK_MEM(buf, order, n < 0 ? 0 : (size_t)n);
 	CHECK_EQ(n, h_len(order));
-	if (test_failures != failures)
-		test_note(what);
+	test_case(0);
 }
 
 #endif

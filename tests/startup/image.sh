@@ -84,12 +84,11 @@ tools/install "$tmp/root" /opt/tinyrt "$lib" >/dev/null || fail "install failed"
 outside=$(cd "$tmp/root" && find . ! -type d ! -path './opt/tinyrt/*')
 [ -z "$outside" ] || fail "install wrote outside DESTDIR/PREFIX: $outside"
 [ -f "$tmp/root/opt/tinyrt/lib/tinyrt/include/unistd.h" ] || fail "install did not put the headers"
-grep -q "/opt/tinyrt/lib/tinyrt/include" "$tmp/root/opt/tinyrt/bin/tinyrt-cc" || fail "the installed driver names the build tree"
-# Run the installed driver through its DESTDIR copy: point it at the staged files.
-sed "s|/opt/tinyrt|$tmp/root/opt/tinyrt|g" "$tmp/root/opt/tinyrt/bin/tinyrt-cc" > "$tmp/cc-staged"
-sed "s|/opt/tinyrt|$tmp/root/opt/tinyrt|g" "$tmp/root/opt/tinyrt/bin/tinyrt-run" > "$tmp/run-staged"
-sh "$tmp/cc-staged" -Os -o "$tmp/three-installed" "$tmp/three.c" || fail "the installed driver could not build"
-sh "$tmp/run-staged" "$tmp/three-installed"; st=$?
+grep -q -F -e "$(pwd)" -e /opt/tinyrt "$tmp/root/opt/tinyrt/bin/tinyrt-cc" "$tmp/root/opt/tinyrt/bin/tinyrt-run" &&
+	fail "the installed driver or runner names the build tree or the prefix"
+# The installed driver names its files relative to itself: its DESTDIR copy runs as it is.
+"$tmp/root/opt/tinyrt/bin/tinyrt-cc" -Os -o "$tmp/three-installed" "$tmp/three.c" || fail "the installed driver could not build"
+"$tmp/root/opt/tinyrt/bin/tinyrt-run" "$tmp/three-installed"; st=$?
 [ $st = 3 ] || fail "a program built by the installed driver ended with $st"
 
 # install-image puts just the image into a root file system.

@@ -160,12 +160,12 @@ int main(int argc, char **argv, char **envp)
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		int status;
 		current = &cases[i];
+		test_case(current->what);
 		status = run_child(run_case);
-		if (!EXITED_WITH(status, 3)) {
-			test_note(current->what);
+		if (!EXITED_WITH(status, 3))
 			CHECK_EQ(status, 3 << 8);
-		}
 	}
+	test_case(0);
 
 	check_refusal(0);                       /* no AT_ENTRY at all */
 	check_refusal((unsigned long)_start);   /* the image run as the program */

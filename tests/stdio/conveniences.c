@@ -34,15 +34,13 @@ int main(void)
 	CHECK_EQ(getc(f), EOF);
 	rewind(f);
 	CHECK_EQ(getc(f), 'a');
-	CHECK_EQ(fseek(f, -10, SEEK_SET), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(fseek(f, -10, SEEK_SET), EINVAL);
 
 	/* Past what a long holds: ftello has it, ftell says so. */
 	CHECK_EQ(fseeko(f, 0x100000000ll + 5, SEEK_SET), 0);
 	CHECK_EQ(ftello(f), 0x100000000ll + 5);
 	errno = 0;
-	CHECK_EQ(ftell(f), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(ftell(f), EOVERFLOW);
 
 	saved = fileno(f);
 	CHECK_EQ(fclose(f), 0);

@@ -59,10 +59,10 @@ static void exclusive_and_cloexec(const char *path)
 	fclose(f);
 	errno = 0;
 	CHECK(fopen(path, "wx") == 0);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_ERRNO(EEXIST);
 	errno = 0;
 	CHECK(fopen(path, "a+x") == 0);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_ERRNO(EEXIST);
 	holds(path, "one");
 	unlink(path);
 	f = fopen(path, "wx");
@@ -97,7 +97,7 @@ static void exclusive_and_cloexec(const char *path)
 	/* A descriptor that is not open cannot be made to append. */
 	errno = 0;
 	CHECK(fdopen(fd, "a+") == 0);
-	CHECK_EQ(errno, EBADF);
+	CHECK_ERRNO(EBADF);
 	unlink(path);
 }
 
@@ -115,7 +115,7 @@ int main(void)
 	close(open(path, O_WRONLY | O_CREAT, 0600));
 
 	for (i = 0; i < sizeof modes / sizeof modes[0]; i++) {
-		test_note(modes[i].mode);
+		test_case(modes[i].mode);
 		h_copy(mark, "mode", 5);
 		mark[4] = (char)('a' + i);
 		trace_mark(mark);
@@ -137,6 +137,7 @@ int main(void)
 		if (f)
 			close(fileno(f));
 	}
+	test_case(0);
 
 	/* The handle is the descriptor plus one: the lowest free descriptor,
 	 * here 7, gives the handle 8. */
@@ -171,9 +172,9 @@ int main(void)
 
 	errno = 0;
 	CHECK(fopen("/nonexistent-dir/file", "r") == 0);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 	errno = 0;
 	CHECK(fopen("/nonexistent-dir/file", "w") == 0);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 	return test_end();
 }

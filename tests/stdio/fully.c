@@ -76,7 +76,7 @@ static void interrupted_read(void)
 	trace_mark("read");
 	errno = 1234;
 	CHECK_EQ(read_fully(buf, 3, fdopen(p[0], "r")), 3);
-	CHECK_EQ(errno, 0);
+	CHECK_ERRNO(0);
 	trace_mark("read-end");
 	stop_timer();
 	feed_fd = -1;

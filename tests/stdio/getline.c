@@ -38,16 +38,16 @@ int main(void)
 	f = feed(input, n);
 	size = 0;
 	for (i = 0; i < 5; i++) {
-		int failures = test_failures;
+		char label[40];
+		test_case(test_number(label, sizeof label, "first input, line ", (long long)i + 1));
 		got = getline(&line, &size, f);
 		CHECK_EQ(got, lengths[i]);
 		CHECK(size > (size_t)got);
 		CHECK_EQ(line[got - 1], '\n');
 		CHECK_EQ(line[got], 0);
 		CHECK(got < 2 || line[got - 2] == 'a' + (int)i);
-		if (test_failures != failures)
-			h_put("  in a line of the first input\n");
 	}
+	test_case(0);
 	CHECK_EQ(getline(&line, &size, f), 4);
 	CHECK_STR(line, "tail");
 	CHECK(feof(f)); /* met while reading the last line */
@@ -104,10 +104,8 @@ int main(void)
 	free(line);
 
 	errno = 0;
-	CHECK_EQ(getline(0, &size, stdin), -1);
-	CHECK_EQ(errno, EINVAL);
-	CHECK_EQ(getdelim(&line, 0, '\n', stdin), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(getline(0, &size, stdin), EINVAL);
+	CHECK_FAILS(getdelim(&line, 0, '\n', stdin), EINVAL);
 	clearerr(stdin);
 
 	/* no memory for the line: ENOMEM and the error indicator */
@@ -115,8 +113,7 @@ int main(void)
 		line = 0;
 		f = feed("abc\n", 4);
 		errno = 0;
-		CHECK_EQ(getline(&line, &size, f), -1);
-		CHECK_EQ(errno, ENOMEM);
+		CHECK_FAILS(getline(&line, &size, f), ENOMEM);
 		CHECK(ferror(f));
 		release_address_space();
 		fclose(f);

@@ -58,7 +58,7 @@ static void line_reads(void)
 		int fd = feed(cases[i].input, cases[i].length);
 		FILE *f = fdopen(fd, "r");
 
-		test_note(cases[i].input);
+		test_case(cases[i].input);
 		from[5] = (char)('a' + i);
 		to[5] = (char)('A' + i);
 		h_copy(buf, "################", 16);
@@ -78,6 +78,7 @@ static void line_reads(void)
 			CHECK_TRACE(trace_between(from, to), "read(", cases[i].reads);
 		close(fd);
 	}
+	test_case(0);
 
 	/* No room stores nothing and reads nothing. */
 	{

@@ -51,7 +51,7 @@ static void failed_writes(void)
 	close(p[0]);
 	w = fdopen(p[1], "w");
 	CHECK_EQ(fputc('x', w), EOF);
-	CHECK_EQ(errno, EPIPE);
+	CHECK_ERRNO(EPIPE);
 	CHECK(ferror(w) && !feof(w));
 	clearerr(w);
 	CHECK(!ferror(w));

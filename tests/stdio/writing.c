@@ -76,7 +76,7 @@ int main(void)
 	errno = 0;
 	close(p[1]);
 	CHECK_EQ(fputc('x', fdopen(p[1], "w")), EOF);
-	CHECK_EQ(errno, EBADF);
+	CHECK_ERRNO(EBADF);
 	CHECK_EQ(fputs("abc", fdopen(p[1], "w")), EOF);
 	CHECK_EQ(fwrite("abc", 1, 3, fdopen(p[1], "w")), 0);
 
@@ -115,7 +115,7 @@ int main(void)
 	catch_stdout_with_room(2);
 	errno = 0;
 	CHECK_EQ(puts("hi"), EOF);
-	CHECK_EQ(errno, EAGAIN);
+	CHECK_ERRNO(EAGAIN);
 	take_stdout(buf, sizeof buf);
 	return test_end();
 }

@@ -48,7 +48,7 @@ int main(void)
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
 		const struct compare_case *t = &cases[i];
-		int failures = test_failures;
+		test_case2(t->a, t->b);
 		if (t->n == ANY) {
 			CHECK_EQ(strcmp(t->a, t->b), t->exact);
 			CHECK_EQ(strcasecmp(t->a, t->b), t->folded);
@@ -59,11 +59,8 @@ int main(void)
 		CHECK_EQ(strncasecmp(t->a, t->b, t->n), t->folded);
 		CHECK_EQ(strncmp(guarded(t->a, t->n), guarded(t->b, t->n), t->n), t->exact);
 		CHECK_EQ(strncasecmp(guarded(t->a, t->n), guarded(t->b, t->n), t->n), t->folded);
-		if (test_failures != failures) {
-			test_note(t->a);
-			test_note(t->b);
-		}
 	}
+	test_case(0);
 	/* A zero count reads nothing. */
 	CHECK_EQ(strncmp((char *)guard_tail(0), (char *)guard_tail(0), 0), 0);
 	CHECK_EQ(strncasecmp((char *)guard_tail(0), (char *)guard_tail(0), 0), 0);

@@ -21,18 +21,17 @@ static void test_length(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		char *s = guard_string(cases[i].s);
 		/* The same bytes without their terminator, ending at the guard. */
 		size_t bytes = cases[i].max < cases[i].len ? cases[i].max : cases[i].len;
 		char *cut = guard_bytes(cases[i].s, bytes);
+		test_case(cases[i].s);
 		CHECK_EQ(strlen(s), cases[i].len);
 		CHECK_EQ(strnlen(s, cases[i].max), cases[i].nlen);
 		if (cases[i].max <= cases[i].len)
 			CHECK_EQ(strnlen(cut, cases[i].max), cases[i].nlen);
-		if (test_failures != failures)
-			test_note(cases[i].s);
 	}
+	test_case(0);
 	CHECK_EQ(strnlen((char *)guard_tail(0), 0), 0);
 }
 
@@ -78,19 +77,18 @@ static void test_strncpy(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		size_t srclen = h_len(cases[i].src);
 		/* The destination is n bytes before the guard; a source that is
 		 * cut by n needs no terminator and ends at a guard too. */
 		char *dst = (char *)guard_tail(cases[i].n);
 		const char *src = cases[i].n <= srclen ? guard_bytes(cases[i].src, cases[i].n)
 						       : guard_string(cases[i].src);
+		test_case(cases[i].src);
 		h_copy(dst, "........", cases[i].n);
 		CHECK(strncpy(dst, src, cases[i].n) == dst);
 		CHECK_MEM(dst, cases[i].want, cases[i].n);
-		if (test_failures != failures)
-			test_note(cases[i].src);
 	}
+	test_case(0);
 }
 
 static void test_strncat(void)
@@ -108,7 +106,6 @@ static void test_strncat(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		size_t dlen = h_len(cases[i].dst), wlen = h_len(cases[i].want);
 		/* Room for exactly the result; the source's bytes beyond n (and
 		 * its terminator, when n cuts it) are behind the guard. */
@@ -116,12 +113,12 @@ static void test_strncat(void)
 		size_t srclen = h_len(cases[i].src);
 		const char *src = cases[i].n <= srclen ? guard_bytes(cases[i].src, cases[i].n)
 						       : guard_string(cases[i].src);
+		test_case(cases[i].want);
 		h_copy(dst, cases[i].dst, dlen + 1);
 		CHECK(strncat(dst, src, cases[i].n) == dst);
 		CHECK_MEM(dst, cases[i].want, wlen + 1);
-		if (test_failures != failures)
-			test_note(cases[i].want);
 	}
+	test_case(0);
 	/* n = 0 only rewrites the terminator. */
 	{
 		char buf[4] = {'a', 0, 'x', 'x'};
@@ -147,18 +144,17 @@ static void test_strlcpy(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		char buf[12];
 		/* size bytes before the guard: nothing may be written past them. */
 		char *dst = (char *)guard_tail(cases[i].size);
+		test_case(cases[i].src);
 		h_copy(buf, "............", 12);
 		CHECK_EQ(strlcpy(buf, cases[i].src, cases[i].size), h_len(cases[i].src));
 		CHECK_MEM(buf, cases[i].want, cases[i].stored);
 		CHECK_MEM(buf + cases[i].stored, "............", 12 - cases[i].stored);
 		CHECK_EQ(strlcpy(dst, cases[i].src, cases[i].size), h_len(cases[i].src));
-		if (test_failures != failures)
-			test_note(cases[i].src);
 	}
+	test_case(0);
 }
 
 static void test_strlcat(void)
@@ -182,15 +178,14 @@ static void test_strlcat(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		/* The destination's size bytes end at the guard page, so neither
 		 * the measuring nor the appending may go past them. */
 		char *dst = guard_bytes(cases[i].dst, cases[i].size);
+		test_case(cases[i].want);
 		CHECK_EQ(strlcat(dst, cases[i].src, cases[i].size), cases[i].result);
 		CHECK_MEM(dst, cases[i].want, cases[i].size);
-		if (test_failures != failures)
-			test_note(cases[i].want);
 	}
+	test_case(0);
 }
 
 int main(void)

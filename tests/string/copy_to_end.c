@@ -13,12 +13,11 @@ static void test_stpcpy(void)
 		size_t n = h_len(cases[i]);
 		char *src = guard_string(cases[i]);
 		char *dst = guard_tail(n + 1);
-		int failures = test_failures;
+		test_case(cases[i]);
 		CHECK(stpcpy(dst, src) == dst + n);
 		CHECK_MEM(dst, cases[i], n + 1);
-		if (test_failures != failures)
-			test_note(cases[i]);
 	}
+	test_case(0);
 }
 
 static void test_stpncpy(void)
@@ -43,12 +42,11 @@ static void test_stpncpy(void)
 		size_t len = h_len(cases[i].src);
 		char *src = len >= n ? guard_bytes(cases[i].src, n) : guard_string(cases[i].src);
 		char *dst = guard_tail(n);
-		int failures = test_failures;
+		test_case(cases[i].src);
 		CHECK(stpncpy(dst, src, n) == dst + cases[i].end);
 		CHECK_MEM(dst, cases[i].bytes, n);
-		if (test_failures != failures)
-			test_note(cases[i].src);
 	}
+	test_case(0);
 }
 
 static void test_mempcpy(void)
@@ -79,11 +77,10 @@ static void test_strchrnul(void)
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
 		char *s = guard_string(cases[i].s);
-		int failures = test_failures;
+		test_case(cases[i].s);
 		CHECK(strchrnul(s, cases[i].c) == s + cases[i].at);
-		if (test_failures != failures)
-			test_note(cases[i].s);
 	}
+	test_case(0);
 }
 
 int main(void)

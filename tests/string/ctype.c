@@ -98,22 +98,21 @@ int main(void)
 	int c, which;
 
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case(cases[i].what);
 		CHECK_EQ(cases[i].fn(cases[i].c), cases[i].result);
-		if (test_failures != failures)
-			test_note(cases[i].what);
 	}
 
 	for (c = -1; c < 256; c++) {
+		char character[24];
 		int failures = test_failures;
+		test_number(character, sizeof character, "character ", c);
 		for (which = 0; which < 10; which++) {
-			int before = test_failures;
+			test_case2(predicate_names[which], character);
 			CHECK_EQ(by_macro(which, c), predicates[which](c));
 			if (c == -1)
 				CHECK_EQ(predicates[which](c), 0);
-			if (test_failures != before)
-				test_note(predicate_names[which]);
 		}
+		test_case(character);
 		/* The classes the parsers lean on are exact. */
 		CHECK_EQ(!!isdigit(c), in(c, '0', '9'));
 		CHECK_EQ(!!isxdigit(c), in(c, '0', '9') || in(c, 'A', 'F') || in(c, 'a', 'f'));
@@ -136,13 +135,10 @@ int main(void)
 		if (islower(c) && toupper(c) != c)
 			CHECK_EQ(tolower(toupper(c)), c);
 		CHECK(!isupper(toupper(c)) == !isalpha(c) || c == 0xdf || c == 0xff);
-		if (test_failures != failures) {
-			test_note("a character, as its value:");
-			h_put_num(c);
-			h_put("\n");
-			break;
-		}
+		if (test_failures != failures)
+			break; /* the first character that fails is enough */
 	}
+	test_case(0);
 	/* The macros evaluate their argument once. */
 	c = 'a';
 	CHECK(isalpha(c++));

@@ -30,10 +30,10 @@ static void out_of_memory(void)
 		;
 	errno = 0;
 	CHECK(strdup(src) == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	errno = 0;
 	CHECK(strndup(src, 2) == 0);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_ERRNO(ENOMEM);
 	/* With the address space back, the heap grows again. */
 	release_address_space();
 	CHECK_STR(strndup(src, 2), "ab");
@@ -43,19 +43,19 @@ int main(void)
 {
 	size_t i;
 	for (i = 0; i < sizeof ndup_cases / sizeof *ndup_cases; i++) {
-		int failures = test_failures;
 		size_t len = h_len(ndup_cases[i].s);
 		/* When n cuts the string, its first n bytes end at a guard page
 		 * with no terminator after them. */
 		const char *s = ndup_cases[i].n < len ? guard_bytes(ndup_cases[i].s, ndup_cases[i].n)
 						      : guard_string(ndup_cases[i].s);
-		char *copy = strndup(s, ndup_cases[i].n);
+		char *copy;
+		test_case(ndup_cases[i].want);
+		copy = strndup(s, ndup_cases[i].n);
 		CHECK(copy != 0 && copy != s);
 		CHECK_MEM(copy, ndup_cases[i].want, h_len(ndup_cases[i].want) + 1);
 		free(copy);
-		if (test_failures != failures)
-			test_note(ndup_cases[i].want);
 	}
+	test_case(0);
 
 	{
 		char *s = guard_string("hello"), *copy = strdup(s), *empty = strdup(guard_string(""));

@@ -395,10 +395,20 @@ static void string_for(const char *p, char *s)
 		s[rng(n)] = random_char();
 }
 
+/* A row's second label part: the string and the flags ("ab, flags 5"). */
+static const char *string_and_flags(char *out, const char *s, int flags)
+{
+	size_t n = h_len(s);
+	h_copy(out, s, n);
+	h_copy(out + n, ", flags ", 8);
+	*h_put_decimal(out + n + 8, (unsigned long)flags) = 0;
+	return out;
+}
+
 static void compare_with_model(void)
 {
-	char p[128], s[16];
-	int round, flags, matches = 0, misses = 0, reported = 0;
+	char p[128], s[16], detail[32];
+	int round, flags, matches = 0, misses = 0;
 	for (round = 0; round < 30000; round++) {
 		random_pattern(p);
 		string_for(p, s);
@@ -409,10 +419,7 @@ static void compare_with_model(void)
 				matches++;
 			else
 				misses++;
-			if (got != want && reported++ < 10) {
-				test_case2(p, s);
-				CHECK_EQ(flags, -1);
-			}
+			test_case2(p, string_and_flags(detail, s, flags));
 			CHECK_EQ(got, want);
 		}
 	}
@@ -435,17 +442,20 @@ int main(void)
 		CHECK_EQ(fnmatch(c->pattern, c->string, c->flags), c->expected);
 		CHECK_EQ(model(c->pattern, c->string, c->flags), c->expected);
 	}
+	test_case(0);
 
 	for (i = 0; i < sizeof flag_rows / sizeof flag_rows[0]; i++) {
 		const struct flag_row *r = &flag_rows[i];
-		test_case2(r->pattern, r->string);
 		for (flags = 0; flags < 8; flags++) {
 			int want = r->results[flags] - '0';
+			char detail[48];
+			test_case2(r->pattern, string_and_flags(detail, r->string, flags));
 			CHECK_EQ(fnmatch(r->pattern, r->string, flags), want);
 			CHECK_EQ(model(r->pattern, r->string, flags), want);
 		}
 	}
 	test_case(0);
+
 	/* No read past the pattern's terminator, wherever the pattern ends. */
 	{
 		static const char *const cut[] = {"[a-", "[a", "[!", "[", "\\", "a*", "[[:alpha:", "[[.a.", "[\\"};

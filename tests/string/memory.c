@@ -126,14 +126,13 @@ static void test_compare(void)
 	size_t i;
 	for (i = 0; i < sizeof compare_cases / sizeof *compare_cases; i++) {
 		const struct compare_case *t = &compare_cases[i];
-		int failures = test_failures;
 		/* Both operands end at a guard page after n bytes. */
 		char *a = guard_bytes(t->a, t->n), *b = guard_bytes(t->b, t->n);
+		test_case(t->a);
 		CHECK_EQ(memcmp(t->a, t->b, t->n), t->result);
 		CHECK_EQ(memcmp(a, b, t->n), t->result);
-		if (test_failures != failures)
-			test_note(t->a);
 	}
+	test_case(0);
 	CHECK_EQ(memcmp(no_access(), no_access(), 0), 0);
 }
 
@@ -161,17 +160,16 @@ static void test_search(void)
 	size_t i;
 	for (i = 0; i < sizeof search_cases / sizeof *search_cases; i++) {
 		const struct search_case *t = &search_cases[i];
-		int failures = test_failures;
 		/* The bytes end at a guard page for memchr and start right after
 		 * one for memrchr, which reads downward. */
 		char *tail = guard_bytes(t->s, t->n), *head = guard_head(t->s, t->n);
+		test_case(t->s);
 		CHECK_EQ(off(memchr(tail, t->c, t->n), tail), t->first);
 		CHECK_EQ(off(memrchr(tail, t->c, t->n), tail), t->last);
 		CHECK_EQ(off(memrchr(head, t->c, t->n), head), t->last);
 		CHECK_EQ(off(memchr(head, t->c, t->n), head), t->first);
-		if (test_failures != failures)
-			test_note(t->s);
 	}
+	test_case(0);
 }
 
 static const struct memccpy_case {
@@ -196,9 +194,9 @@ static void test_memccpy(void)
 	size_t i;
 	for (i = 0; i < sizeof memccpy_cases / sizeof *memccpy_cases; i++) {
 		const struct memccpy_case *t = &memccpy_cases[i];
-		int failures = test_failures;
 		char dst[8];
 		char *src = guard_bytes(t->src, t->n);
+		test_case(t->src);
 		h_copy(dst, "........", 8);
 		CHECK_EQ(off(memccpy(dst, src, t->c, t->n), dst), t->result);
 		CHECK_MEM(dst, t->src, t->copied);
@@ -208,9 +206,8 @@ static void test_memccpy(void)
 			char *d = guard_tail(t->copied);
 			CHECK_EQ(off(memccpy(d, src, t->c, t->n), d), t->result);
 		}
-		if (test_failures != failures)
-			test_note(t->src);
 	}
+	test_case(0);
 }
 
 static const struct memmem_case {
@@ -258,16 +255,13 @@ static void test_memmem(void)
 	size_t i;
 	for (i = 0; i < sizeof memmem_cases / sizeof *memmem_cases; i++) {
 		const struct memmem_case *t = &memmem_cases[i];
-		int failures = test_failures;
 		size_t hn = h_len(t->h), nn = h_len(t->nd);
 		/* Haystack and needle both end at a guard page. */
 		char *h = guard_bytes(t->h, hn), *nd = guard_bytes(t->nd, nn);
+		test_case2(t->h, t->nd);
 		CHECK_EQ(off(memmem(h, hn, nd, nn), h), t->at);
-		if (test_failures != failures) {
-			test_note(t->h);
-			test_note(t->nd);
-		}
 	}
+	test_case(0);
 	CHECK(memmem(no_access(), 0, no_access(), 0) == 0);
 	CHECK(memmem("abc", 3, no_access(), 0) == 0);
 
@@ -291,11 +285,15 @@ static void test_memmem(void)
 							nd[i] = (char)('a' + ((nbits >> i) & 1));
 						if (off(memmem(h, hn, nd, nn), h) != naive_find(h, hn, nd, nn) &&
 						    mismatches++ < 5) {
+							/* the label: haystack and needle, terminated */
+							char h_text[9], nd_text[5];
+							h_copy(h_text, h, hn);
+							h_text[hn] = 0;
+							h_copy(nd_text, nd, nn);
+							nd_text[nn] = 0;
+							test_case2(h_text, nd_text);
 							CHECK_EQ(off(memmem(h, hn, nd, nn), h), naive_find(h, hn, nd, nn));
-							test_note("exhaustive case: haystack, needle");
-							h_put_quoted(h, hn);
-							h_put_quoted(nd, nn);
-							h_put("\n");
+							test_case(0);
 						}
 					}
 			}

@@ -47,15 +47,14 @@ int main(void)
 		const struct span_case *t = &cases[i];
 		struct timespec ts = {-7, -7};
 		struct timeval tv = {-7, -7};
-		int failures = test_failures;
+		test_case(t->text);
 		CHECK_EQ(parse_timespec(t->text, &ts) - t->text, t->end);
 		CHECK_EQ(ts.tv_sec, t->ts_sec);
 		CHECK_EQ(ts.tv_nsec, t->nsec);
 		CHECK_EQ(parse_timeval(t->text, &tv) - t->text, t->end);
 		CHECK_EQ(tv.tv_sec, t->tv_sec);
 		CHECK_EQ(tv.tv_usec, t->usec);
-		if (test_failures != failures)
-			test_note(t->text);
 	}
+	test_case(0);
 	return test_end();
 }

@@ -28,12 +28,11 @@ int main(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case(cases[i].path);
 		CHECK_STR(basename(guard_string(cases[i].path)), cases[i].base);
 		CHECK_STR(dirname(guard_string(cases[i].path)), cases[i].dir);
-		if (test_failures != failures)
-			test_note(cases[i].path);
 	}
+	test_case(0);
 	CHECK_STR(basename(0), ".");
 	CHECK_STR(dirname(0), ".");
 

@@ -153,21 +153,26 @@ static void check_case(const struct parse_case *t)
 	}
 }
 
+/* A row's second label part: "base 16, limit 5" ("base 16" for ALL). */
+static const char *base_and_limit(char *out, size_t size, int base, size_t limit)
+{
+	size_t n;
+	test_number(out, size, "base ", base);
+	n = h_len(out);
+	if (limit != ALL)
+		test_number(out + n, size - n, ", limit ", (long long)limit);
+	return out;
+}
+
 static void test_cases(void)
 {
 	size_t i;
+	char detail[48];
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case2(cases[i].text, base_and_limit(detail, sizeof detail, cases[i].base, cases[i].limit));
 		check_case(&cases[i]);
-		if (test_failures != failures) {
-			test_note(cases[i].text);
-			h_put("  base ");
-			h_put_num(cases[i].base);
-			h_put(", limit ");
-			h_put_num((long long)cases[i].limit);
-			h_put("\n");
-		}
 	}
+	test_case(0);
 }
 
 /* The 32-bit readers keep the low half, whatever the sign: no clamping
@@ -182,7 +187,7 @@ static void test_low_half(void)
 	CHECK_EQ(strtoul("0x100000005", 0, 0), 5);
 	CHECK_EQ(atoi("4294967295"), -1);
 	CHECK_EQ(strtoll("9223372036854775808", 0, 10), (long long)0x8000000000000000ULL);
-	CHECK_EQ(errno, 0);
+	CHECK_ERRNO(0);
 }
 
 /* Before a digit, only white space and the signs are passed over: every
@@ -195,7 +200,8 @@ static void test_leading_byte(void)
 		char *end;
 		unsigned long long want = 0;
 		long stop = 0;
-		int failures = test_failures;
+		char label[24];
+		test_case(test_number(label, sizeof label, "leading byte ", c));
 		if ((c >= 9 && c <= 13) || c == ' ' || c == 0xa0 || c == '+')
 			want = 7, stop = 2;
 		else if (c == '-')
@@ -204,12 +210,8 @@ static void test_leading_byte(void)
 			want = (unsigned long long)(c - '0') * 10 + 7, stop = 2;
 		CHECK_EQ(scan_unsigned_n(text, &end, 10, ALL), want);
 		CHECK_EQ(end - text, stop);
-		if (test_failures != failures) {
-			test_note("leading byte:");
-			h_put_num(c);
-			h_put("\n");
-		}
 	}
+	test_case(0);
 }
 
 /* A budget of n reads n characters at the most: each text is put, with
@@ -251,11 +253,11 @@ static void test_budget(void)
 	for (i = 0; i < sizeof budget_cases / sizeof *budget_cases; i++) {
 		int st;
 		budget_now = &budget_cases[i];
+		test_case(budget_now->text);
 		st = run_child(parse_at_guard);
 		CHECK(EXITED_WITH(st, 0));
-		if (!EXITED_WITH(st, 0))
-			test_note(budget_now->text);
 	}
+	test_case(0);
 }
 
 int main(void)

@@ -30,13 +30,12 @@ static void test_chr(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		char *s = guard_string(cases[i].s);
+		test_case(cases[i].s);
 		CHECK_EQ(off(strchr(s, cases[i].c), s), cases[i].first);
 		CHECK_EQ(off(strrchr(s, cases[i].c), s), cases[i].last);
-		if (test_failures != failures)
-			test_note(cases[i].s);
 	}
+	test_case(0);
 }
 
 static void test_strstr(void)
@@ -58,12 +57,11 @@ static void test_strstr(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		char *h = guard_string(cases[i].h), *nd = guard_string(cases[i].nd);
+		test_case(cases[i].h);
 		CHECK_EQ(off(strstr(h, nd), h), cases[i].at);
-		if (test_failures != failures)
-			test_note(cases[i].h);
 	}
+	test_case(0);
 }
 
 static void test_spans(void)
@@ -87,16 +85,15 @@ static void test_spans(void)
 	};
 	size_t i;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		char *s = guard_string(cases[i].s), *set = guard_string(cases[i].set);
+		test_case(cases[i].s);
 		CHECK_EQ(strspn(s, set), cases[i].spn);
 		CHECK_EQ(strcspn(s, set), cases[i].cspn);
 		CHECK_EQ(span_count(s, set, 0), cases[i].spn);
 		CHECK_EQ(span_count(s, set, 1), cases[i].cspn);
 		CHECK_EQ(off(strpbrk(s, set), s), cases[i].pbrk);
-		if (test_failures != failures)
-			test_note(cases[i].s);
 	}
+	test_case(0);
 }
 
 int main(void)

@@ -64,13 +64,12 @@ int main(void)
 	CHECK(strtok(0, ",") == 0);
 
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
+		test_case(cases[i].text);
 		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, by_strsep), cases[i].sep);
 		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, by_strtok), cases[i].tok);
 		CHECK_STR(all_tokens(cases[i].text, cases[i].delim, by_strtok_r), cases[i].tok);
-		if (test_failures != failures)
-			test_note(cases[i].text);
 	}
+	test_case(0);
 
 	/* strsep with *sp null returns null and leaves it so. */
 	p = 0;

@@ -56,15 +56,16 @@ int main(void)
 	CHECK_EQ(pipe(handler_pipe), 0);
 	fcntl(handler_pipe[0], F_SETFL, O_NONBLOCK);
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		int failures = test_failures, status = run_child(cases[i].child);
+		int status;
 		char c;
+		test_case(cases[i].what);
+		status = run_child(cases[i].child);
 		if (cases[i].killed_by)
 			CHECK(KILLED_BY(status, cases[i].killed_by));
 		else
 			CHECK(EXITED_WITH(status, cases[i].exit_status));
 		CHECK_EQ(read(handler_pipe[0], &c, 1), cases[i].handler_ran ? 1 : -1);
-		if (test_failures != failures)
-			test_note(cases[i].what);
 	}
+	test_case(0);
 	return test_end();
 }

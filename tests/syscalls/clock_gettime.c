@@ -35,7 +35,6 @@ int main(void)
 	CHECK((b.tv_sec - a.tv_sec) * 1000000000LL + (b.tv_nsec - a.tv_nsec) >= 20000000);
 
 	errno = 0;
-	CHECK_EQ(clock_gettime(-1, &a), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(clock_gettime(-1, &a), EINVAL);
 	return test_end();
 }

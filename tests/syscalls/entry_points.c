@@ -78,7 +78,8 @@ static const char *const vm_only[] = {
 	"mount", "umount2", "pivot_root", "sync", "swapon", "swapoff",
 	"settimeofday", "sethostname", "setdomainname", "init_module", "delete_module",
 	"kernel_reboot", "klogctl", "kill", "setpriority", "sched_setscheduler",
-	"kernel_prlimit64",
+	"kernel_prlimit64", "acct", "clock_settime", "adjtimex", "sched_setparam",
+	"sched_setaffinity",
 };
 
 static int is_vm_only(const struct entry *e)
@@ -132,7 +133,7 @@ int main(void)
 
 	int numbers_right = 1, vm = in_system_vm();
 
-	CHECK_EQ(n, 150);
+	CHECK_EQ(n, 190);
 	for (i = 0; i < n; i++) {
 		CHECK_EQ(numbers[i][0], numbers[i][1]);
 		numbers_right &= numbers[i][0] == numbers[i][1];
@@ -141,6 +142,7 @@ int main(void)
 		return test_end();
 	for (i = 0; i < n; i++) {
 		const struct entry *e = &entries[i];
+		test_case(e->entry_name);
 		trace_mark(position_mark(mark, i));
 		if (is_vm_only(e) && !vm) {
 			continue;
@@ -153,15 +155,19 @@ int main(void)
 			e->fn((long)"/nonexistent/tinyrt", (long)none, (long)none, 0, 0, 0);
 		} else {
 			errno = 0;
-			e->fn(-1, -1, -1, -1, -1, -1);
+			/* The IPC multiplexer answers ENOSYS for an operation it
+			 * does not know: it gets a known one (semop) on no set. */
+			if (named(e, "kernel_ipc"))
+				e->fn(1, -1, 0, 0, 0, 0);
+			else
+				e->fn(-1, -1, -1, -1, -1, -1);
 			/* The system-test kernel's configuration is the project's
 			 * own: every call the library enters must be in it. */
-			if (vm && errno == ENOSYS) {
-				test_note(e->entry_name);
+			if (vm && errno == ENOSYS)
 				CHECK(errno != ENOSYS);
-			}
 		}
 	}
+	test_case(0);
 	trace_mark(position_mark(mark, 999));
 	umask(mask);
 	alarm(0);
@@ -183,10 +189,10 @@ int main(void)
 		t = trace_between(mark, next);
 		if (is_vm_only(e) && !vm)
 			continue;
-		if (trace_count(t, want) < 1) {
-			test_note(e->entry_name);
+		test_case(e->entry_name);
+		if (trace_count(t, want) < 1)
 			CHECK_TRACE(t, want, 1);
-		}
 	}
+	test_case(0);
 	return test_end();
 }

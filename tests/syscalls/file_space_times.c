@@ -24,7 +24,7 @@ int main(void)
 
 	errno = 1234;
 	r = posix_fallocate(fd, 0, 8192);
-	CHECK_EQ(errno, 1234);
+	CHECK_ERRNO(1234);
 	CHECK(r == 0 || r == EOPNOTSUPP);
 	if (r == 0) {
 		CHECK_EQ(fstat(fd, &st), 0);
@@ -42,14 +42,12 @@ int main(void)
 	CHECK_EQ(posix_fallocate(fd, 0, 0), EINVAL);
 	CHECK_EQ(posix_fallocate(fd, -1, 10), EINVAL);
 	CHECK_EQ(posix_fallocate(-1, 0, 10), EBADF);
-	CHECK_EQ(errno, 1234);
-	CHECK_EQ(fallocate(-1, 0, 0, 10), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_ERRNO(1234);
+	CHECK_FAILS(fallocate(-1, 0, 0, 10), EBADF);
 
 	CHECK_EQ(readahead(fd, 0, 4096), 0);
 	CHECK_EQ(readahead(fd, 3LL << 32, 4096), 0);
-	CHECK_EQ(readahead(-1, 0, 4096), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(readahead(-1, 0, 4096), EBADF);
 
 	/* the access time alone, then the modification time alone */
 	times[0].tv_sec = 1000000000;
@@ -74,10 +72,8 @@ int main(void)
 	CHECK_EQ(utimensat(AT_FDCWD, path, 0, 0), 0);
 	CHECK_EQ(fstat(fd, &st), 0);
 	CHECK(st.st_mtim.tv_sec >= before && st.st_mtim.tv_sec < 2000000000);
-	CHECK_EQ(futimens(-1, 0), -1);
-	CHECK_EQ(errno, EBADF);
-	CHECK_EQ(utimensat(AT_FDCWD, "/nonexistent-tinyrt", 0, 0), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(futimens(-1, 0), EBADF);
+	CHECK_FAILS(utimensat(AT_FDCWD, "/nonexistent-tinyrt", 0, 0), ENOENT);
 
 	close(fd);
 	unlink(path);

@@ -67,7 +67,7 @@ static void test_open(void)
 	fd = open_cloexec("/nonexistent/tinyrt", O_RDONLY, 0);
 	trace_mark("cloexec-fail-end");
 	CHECK_EQ(fd, -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 	if (trace_available())
 		CHECK_TRACE(trace_between("cloexec-fail", "cloexec-fail-end"), "fcntl", 0);
 }
@@ -106,13 +106,11 @@ static void test_lseek(void)
 
 	/* Failures are the 64-bit -1, both words. */
 	errno = 0;
-	CHECK_EQ(lseek(fd, -1, SEEK_SET), -1LL);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(lseek(fd, -1, SEEK_SET), EINVAL);
 	close(fd);
 	CHECK_EQ(pipe(fds), 0);
 	errno = 0;
-	CHECK_EQ(lseek(fds[0], 0, SEEK_CUR), -1LL);
-	CHECK_EQ(errno, ESPIPE);
+	CHECK_FAILS(lseek(fds[0], 0, SEEK_CUR), ESPIPE);
 	close(fds[0]);
 	close(fds[1]);
 }
@@ -152,7 +150,8 @@ static void test_remove(void)
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		struct stat st;
-		int r, e, failures = test_failures;
+		int r, e;
+		test_case(cases[i].what);
 		if (*cases[i].name)
 			join(target, dir, cases[i].name);
 		else
@@ -167,11 +166,10 @@ static void test_remove(void)
 		if (r == 0)
 			CHECK_EQ(stat(target, &st), -1);
 		else
-			CHECK_EQ(e, cases[i].error);
+			CHECK_SAVED_ERRNO(e, cases[i].error);
 		check_calls(cases[i].what, end_mark, 1, cases[i].rmdirs);
-		if (test_failures != failures)
-			test_note(cases[i].what);
 	}
+	test_case(0);
 }
 
 static void test_getcwd(void)
@@ -190,7 +188,7 @@ static void test_getcwd(void)
 	/* Room for the path but not its NUL: ERANGE, and null. */
 	errno = 0;
 	CHECK(getcwd(small, n) == 0);
-	CHECK_EQ(errno, ERANGE);
+	CHECK_ERRNO(ERANGE);
 	/* Exactly enough, at the end of a page: nothing written past it. */
 	{
 		char *tight = (char *)guard_tail(n + 1);

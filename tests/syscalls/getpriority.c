@@ -32,15 +32,14 @@ static void nice_values(void)
 		trace_mark(cases[i].end_mark);
 		CHECK_EQ(got, cases[i].nice);
 		/* -1 is a nice value here, not a failure: errno stays 0. */
-		CHECK_EQ(saved_errno, 0);
+		CHECK_SAVED_ERRNO(saved_errno, 0);
 		if (trace_available())
 			CHECK_TRACE(trace_between(cases[i].mark, cases[i].end_mark), cases[i].kernel_says, 1);
 	}
 
 	/* A failure stays -1 with the kernel's error. */
 	errno = 0;
-	CHECK_EQ(getpriority(PRIO_PROCESS, 0x7ffffff0), -1);
-	CHECK_EQ(errno, ESRCH);
+	CHECK_FAILS(getpriority(PRIO_PROCESS, 0x7ffffff0), ESRCH);
 }
 
 int main(void)

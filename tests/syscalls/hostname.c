@@ -11,22 +11,19 @@ static void check_boundaries(const char *what, int (*get)(char *, size_t), const
 {
 	size_t n = h_len(name), i;
 	char *short_buffer = (char *)guard_tail(n ? n : 1), *exact;
-	int r, e, untouched = 1, failures = test_failures;
+	int untouched = 1;
 
+	test_case(what);
 	for (i = 0; i < n; i++)
 		short_buffer[i] = '#';
 	errno = 0;
-	r = get(short_buffer, n);
-	e = errno;
-	CHECK_EQ(r, -1);
-	CHECK_EQ(e, EINVAL);
+	CHECK_FAILS(get(short_buffer, n), EINVAL);
 	for (i = 0; i < n; i++)
 		untouched &= short_buffer[i] == '#';
 	CHECK(untouched);
 
 	errno = 0;
-	CHECK_EQ(get(short_buffer, 0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(get(short_buffer, 0), EINVAL);
 
 	exact = (char *)guard_tail(n + 1);
 	CHECK_EQ(get(exact, n + 1), 0);
@@ -34,8 +31,7 @@ static void check_boundaries(const char *what, int (*get)(char *, size_t), const
 	exact[0] = '#';
 	CHECK_EQ(get(exact, (size_t)-1), 0);
 	CHECK_STR(exact, name);
-	if (test_failures != failures)
-		test_note(what);
+	test_case(0);
 }
 
 int main(void)

@@ -44,10 +44,10 @@ int main(void)
 	int fd, found = 0;
 
 	for (i = 0; i < sizeof names / sizeof *names; i++) {
+		test_case(names[i].name);
 		CHECK(names[i].symbol == names[i].plain);
-		if (names[i].symbol != names[i].plain)
-			test_note(names[i].name);
 	}
+	test_case(0);
 	CHECK(sizeof(off64_t) == 8 && sizeof(struct stat64) == sizeof(struct stat));
 	CHECK(sizeof(struct dirent64) == sizeof(struct dirent));
 

@@ -62,8 +62,7 @@ int main(void)
 	CHECK_EQ(mlock(page, page_size), 0);
 	CHECK_EQ(munlock(page, page_size), 0);
 	errno = 0;
-	CHECK_EQ(mlockall(0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(mlockall(0), EINVAL);
 	if (in_system_vm()) {
 		CHECK_EQ(mlockall(MCL_CURRENT | MCL_FUTURE), 0);
 		CHECK_EQ(munlockall(), 0);
@@ -71,8 +70,7 @@ int main(void)
 	CHECK_EQ(munlockall(), 0);
 
 	errno = 0;
-	CHECK_EQ(sigaltstack(&small, 0), -1);
-	CHECK_EQ(errno, ENOMEM);
+	CHECK_FAILS(sigaltstack(&small, 0), ENOMEM);
 	old.ss_flags = -1;
 	CHECK_EQ(sigaltstack(&ss, &old), 0);
 	CHECK_EQ(old.ss_flags, SS_DISABLE);

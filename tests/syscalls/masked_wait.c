@@ -50,8 +50,8 @@ int main(void)
 	for (i = 0; i < sizeof waits / sizeof waits[0]; i++) {
 		struct timespec t = {0, 30000000};
 		const struct timespec long_wait = {5, 0};
-		int failures = test_failures, r, e;
 
+		test_case(waits[i].name);
 		/* Nothing to read: a time-out, and the record unchanged. */
 		CHECK_EQ(waits[i].wait(fds[0], &t, &empty), 0);
 		CHECK_EQ(t.tv_sec, 0);
@@ -64,10 +64,7 @@ int main(void)
 		handled = 0;
 		sigprocmask(SIG_BLOCK, &usr1, 0);
 		raise(SIGUSR1);
-		r = waits[i].wait(fds[0], &long_wait, &empty);
-		e = errno;
-		CHECK_EQ(r, -1);
-		CHECK_EQ(e, EINTR);
+		CHECK_FAILS(waits[i].wait(fds[0], &long_wait, &empty), EINTR);
 		CHECK_EQ(handled, 1);
 		sigemptyset(&now);
 		sigprocmask(SIG_BLOCK, 0, &now);
@@ -81,8 +78,7 @@ int main(void)
 			char c;
 			read(fds[0], &c, 1);
 		}
-		if (test_failures != failures)
-			test_note(waits[i].name);
 	}
+	test_case(0);
 	return test_end();
 }

@@ -34,13 +34,11 @@ int main(void)
 	}
 	CHECK(zeros < 8 && same < 8);
 	CHECK_EQ(getrandom(a, 0, 0), 0);
-	CHECK_EQ(getrandom(a, 16, 0x80), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(getrandom(a, 16, 0x80), EINVAL);
 
 	CHECK_EQ(unshare(0), 0);
 	CHECK(EXITED_WITH(run_child(unshare_files), 0));
-	CHECK_EQ(unshare(-1), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(unshare(-1), EINVAL);
 
 	child = fork();
 	if (child == 0)
@@ -50,8 +48,7 @@ int main(void)
 	CHECK_EQ(wait4(child, &status, 0, 0), child);
 	CHECK(KILLED_BY(status, SIGTERM));
 	errno = 0;
-	CHECK_EQ(killpg(-5, 0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(killpg(-5, 0), EINVAL);
 	if (trace_available()) {
 		trace_mark("kpg");
 		killpg(12345678, 0);

@@ -22,7 +22,7 @@ static void few_descriptors(void)
 	errno = 0;
 	fd = dup(0);
 	CHECK_EQ(fd, -1);
-	CHECK_EQ(errno, EMFILE);
+	CHECK_ERRNO(EMFILE);
 }
 
 int main(void)
@@ -39,10 +39,8 @@ int main(void)
 	CHECK(EXITED_WITH(status, 0));
 
 	errno = 0;
-	CHECK_EQ(getrlimit(RLIMIT_NLIMITS, &r), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(getrlimit(RLIMIT_NLIMITS, &r), EINVAL);
 	errno = 0;
-	CHECK_EQ(setrlimit(-1, &r), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(setrlimit(-1, &r), EINVAL);
 	return test_end();
 }

@@ -115,8 +115,7 @@ static void suspended(void)
 	kill(getpid(), SIGRTMIN + 1);
 	errno = 0;
 	trace_mark("suspend");
-	CHECK_EQ(sigsuspend(&wait_mask), -1);
-	CHECK_EQ(errno, EINTR);
+	CHECK_FAILS(sigsuspend(&wait_mask), EINTR);
 	trace_mark("suspend-end");
 	CHECK_EQ(hits[SIGUSR1], 1);
 	CHECK_EQ(hits[SIGRTMIN + 1], 0);

@@ -60,7 +60,7 @@ static void read_through_signal(int ready_fd, int data_fd)
 		CHECK_EQ(c, 'd');
 	} else {
 		CHECK_EQ(r, -1);
-		CHECK_EQ(e, EINTR);
+		CHECK_SAVED_ERRNO(e, EINTR);
 	}
 	_exit(test_failures ? 1 : 0);
 }
@@ -102,9 +102,9 @@ static void test_installers(void)
 	unsigned int i;
 	for (i = 0; i < sizeof installers / sizeof installers[0]; i++) {
 		const struct installer *in = &installers[i];
-		int failures = test_failures;
 		struct sigaction now;
 
+		test_case(in->name);
 		test_semantics(in);
 
 		/* The previous handler comes back; the kernel holds the
@@ -120,13 +120,12 @@ static void test_installers(void)
 		/* A signal that cannot be caught, and no signal at all. */
 		errno = 0;
 		CHECK(in->install(SIGKILL, count) == SIG_ERR);
-		CHECK_EQ(errno, EINVAL);
+		CHECK_ERRNO(EINVAL);
 		errno = 0;
 		CHECK(in->install(0, count) == SIG_ERR);
-		CHECK_EQ(errno, EINVAL);
-		if (test_failures != failures)
-			test_note(in->name);
+		CHECK_ERRNO(EINVAL);
 	}
+	test_case(0);
 }
 
 static void test_sigaction_round_trip(void)
@@ -170,8 +169,7 @@ static void test_sigaction_round_trip(void)
 	old.sa_flags = 0x5a5a5a5a;
 	errno = 0;
 	set.sa_handler = count;
-	CHECK_EQ(sigaction(SIGKILL, &set, &old), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(sigaction(SIGKILL, &set, &old), EINVAL);
 	CHECK_EQ(old.sa_flags, 0x5a5a5a5a);
 
 	set.sa_handler = SIG_DFL;

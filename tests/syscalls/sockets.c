@@ -157,10 +157,8 @@ static void unix_sockets(void)
 
 	/* Failures come back through errno like any other call. */
 	errno = 0;
-	CHECK_EQ(listen(-1, 1), -1);
-	CHECK_EQ(errno, EBADF);
-	CHECK_EQ(socket(12345, SOCK_STREAM, 0), -1);
-	CHECK_EQ(errno, EAFNOSUPPORT);
+	CHECK_FAILS(listen(-1, 1), EBADF);
+	CHECK_FAILS(socket(12345, SOCK_STREAM, 0), EAFNOSUPPORT);
 
 	if (trace_available()) {
 		const char *t = trace_between("unix", "unix-end");

@@ -31,9 +31,7 @@ int main(void)
 	if (statvfs("/proc/sys", &vfs) == 0 && statfs("/proc/sys", &fs) == 0 && (fs.f_flags & 1))
 		CHECK(vfs.f_flag & ST_RDONLY);
 
-	CHECK_EQ(statvfs("/nonexistent-tinyrt", &vfs), -1);
-	CHECK_EQ(errno, ENOENT);
-	CHECK_EQ(fstatvfs(-1, &vfs), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(statvfs("/nonexistent-tinyrt", &vfs), ENOENT);
+	CHECK_FAILS(fstatvfs(-1, &vfs), EBADF);
 	return test_end();
 }

@@ -34,11 +34,9 @@ int main(void)
 	}
 
 	errno = 0;
-	CHECK_EQ(syscall(SYS_close, -1L), -1);
-	CHECK_EQ(errno, EBADF);
+	CHECK_FAILS(syscall(SYS_close, -1L), EBADF);
 	errno = 0;
-	CHECK_EQ(syscall(99999), -1);
-	CHECK_EQ(errno, ENOSYS);
+	CHECK_FAILS(syscall(99999), ENOSYS);
 
 	if (trace_available()) {
 		trace_mark("sc");

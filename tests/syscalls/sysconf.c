@@ -58,12 +58,10 @@ int main(void)
 	/* no threads: an option not offered leaves errno alone */
 	errno = 0;
 	CHECK_EQ(sysconf(_SC_THREADS), -1);
-	CHECK_EQ(errno, 0);
-	CHECK_EQ(sysconf(-1), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_ERRNO(0);
+	CHECK_FAILS(sysconf(-1), EINVAL);
 	errno = 0;
-	CHECK_EQ(sysconf(9999), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(sysconf(9999), EINVAL);
 
 	CHECK_EQ(statfs("/", &fs), 0);
 	CHECK_EQ(pathconf("/", _PC_NAME_MAX), (long)fs.f_namelen);
@@ -72,11 +70,8 @@ int main(void)
 	CHECK_EQ(pathconf("/", _PC_PIPE_BUF), PIPE_BUF);
 	CHECK_EQ(pathconf("/", _PC_NO_TRUNC), 1);
 	errno = 0;
-	CHECK_EQ(pathconf("/nonexistent-tinyrt", _PC_PATH_MAX), -1);
-	CHECK_EQ(errno, ENOENT);
-	CHECK_EQ(fpathconf(-1, _PC_NAME_MAX), -1);
-	CHECK_EQ(errno, EBADF);
-	CHECK_EQ(pathconf("/", 999), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(pathconf("/nonexistent-tinyrt", _PC_PATH_MAX), ENOENT);
+	CHECK_FAILS(fpathconf(-1, _PC_NAME_MAX), EBADF);
+	CHECK_FAILS(pathconf("/", 999), EINVAL);
 	return test_end();
 }

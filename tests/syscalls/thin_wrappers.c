@@ -62,10 +62,9 @@ int main(void)
 		return test_skip("needs the system-call trace");
 	CHECK(EXITED_WITH(run_child(make_calls), 0));
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		int failures = test_failures;
+		test_case(cases[i].mark);
 		CHECK_TRACE(trace_between(cases[i].mark, cases[i].end_mark), cases[i].wanted, 1);
-		if (test_failures != failures)
-			test_note(cases[i].mark);
 	}
+	test_case(0);
 	return test_end();
 }

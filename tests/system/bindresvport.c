@@ -42,8 +42,7 @@ int main(void)
 
 	/* all taken: 256 failed binds, the last one's error */
 	errno = 0;
-	CHECK_EQ(bindresvport(sockets[PORTS], NULL), -1);
-	CHECK_EQ(errno, EADDRINUSE);
+	CHECK_FAILS(bindresvport(sockets[PORTS], NULL), EADDRINUSE);
 
 	for (i = 0; i <= PORTS; i++)
 		close(sockets[i]);

@@ -29,17 +29,13 @@ int main(void)
 
 	bad = set;
 	bad.tv_usec = 1000000;
-	CHECK_EQ(settimeofday(&bad, 0), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(settimeofday(&bad, 0), EINVAL);
 	bad.tv_usec = -1;
-	CHECK_EQ(settimeofday(&bad, 0), -1);
-	CHECK_EQ(errno, EINVAL);
-	CHECK_EQ(settimeofday((const struct timeval *)-1, 0), -1);
-	CHECK_EQ(errno, EFAULT);
+	CHECK_FAILS(settimeofday(&bad, 0), EINVAL);
+	CHECK_FAILS(settimeofday((const struct timeval *)-1, 0), EFAULT);
 
 	zone.tz_minuteswest = 16 * 60;
-	CHECK_EQ(settimeofday(0, &zone), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(settimeofday(0, &zone), EINVAL);
 	CHECK_EQ(settimeofday(0, &utc), 0);
 	CHECK_EQ(gettimeofday(0, &zone_now), 0);
 	CHECK_EQ(zone_now.tz_minuteswest, 0);

@@ -38,22 +38,21 @@ static void failed_writes(int fd)
 
 	CHECK_EQ(ioctl(fd, FAULTY_RESET), 0);
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		test_note(cases[i].what);
+		test_case(cases[i].what);
 		faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 0, 1, cases[i].error);
 		errno = 0;
-		CHECK_EQ(write(fd, "hello", 5), -1);
-		CHECK_EQ(errno, cases[i].error);
+		CHECK_FAILS(write(fd, "hello", 5), cases[i].error);
 		CHECK_EQ(write(fd, "hello", 5), 5);
 		CHECK_FAULTY_LOG(fd, cases[i].log);
 	}
+	test_case(0);
 	/* a device may also take nothing and say so */
 	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 1, 1, 0);
 	CHECK_EQ(write(fd, "ab", 2), 2);
 	CHECK_EQ(write(fd, "ab", 2), 0);
 	CHECK_FAULTY_LOG(fd, "w2:ab=2\nw2:ab=0\n");
 	/* a buffer that runs into a page the kernel cannot read */
-	CHECK_EQ(write(fd, guard_bytes("hello", 5), 10), -1);
-	CHECK_EQ(errno, EFAULT);
+	CHECK_FAILS(write(fd, guard_bytes("hello", 5), 10), EFAULT);
 	CHECK_FAULTY_LOG(fd, "w10!=-14\n");
 }
 
@@ -68,8 +67,7 @@ static void short_and_failed_reads(int fd)
 	faulty_fail(fd, FAULTY_SET_READ_FAULT, 1, 1, EINTR);
 	CHECK_EQ(read(fd, buf, 6), 4);
 	CHECK_MEM(buf, "abcd", 4);
-	CHECK_EQ(read(fd, buf, 6), -1);
-	CHECK_EQ(errno, EINTR);
+	CHECK_FAILS(read(fd, buf, 6), EINTR);
 	/* readv fills the parts in turn and stops at the first short one */
 	CHECK_EQ(readv(fd, parts, 2), 4);
 	CHECK_MEM(buf, "efgh", 4);
@@ -105,12 +103,9 @@ static void no_positions(int fd)
 {
 	off_t at;
 	char c;
-	CHECK_EQ(_llseek(fd, 0, 0, &at, SEEK_SET), -1);
-	CHECK_EQ(errno, ESPIPE);
-	CHECK_EQ(pread(fd, &c, 1, 0), -1);
-	CHECK_EQ(errno, ESPIPE);
-	CHECK_EQ(ioctl(fd, 0xF7ff), -1);
-	CHECK_EQ(errno, ENOTTY);
+	CHECK_FAILS(_llseek(fd, 0, 0, &at, SEEK_SET), ESPIPE);
+	CHECK_FAILS(pread(fd, &c, 1, 0), ESPIPE);
+	CHECK_FAILS(ioctl(fd, 0xF7ff), ENOTTY);
 }
 
 int main(void)

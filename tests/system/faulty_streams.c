@@ -35,7 +35,7 @@ static void interrupted_writes_are_retried(void)
 	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 1, 2, EINTR);
 	errno = 1234;
 	CHECK_EQ(fputs("hello", stream), 5);
-	CHECK_EQ(errno, 0); /* reset before each retry */
+	CHECK_ERRNO(0); /* reset before each retry */
 	CHECK_FAULTY_LOG(fd, "w5:hello=3\nw2:lo=-4\nw2:lo=-4\nw2:lo=2\n");
 }
 
@@ -63,21 +63,21 @@ static void failures_end_the_transfer(void)
 
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		int error = cases[i].error;
-		test_note(cases[i].what);
+		test_case(cases[i].what);
 		arm(1, error);
 		CHECK_EQ(write_fully("hello", 5, stream), 2);
-		CHECK_EQ(errno, error);
+		CHECK_ERRNO(error);
 		CHECK_FAULTY_LOG(fd, cases[i].log);
 		arm(1, error);
 		CHECK_EQ(fputs("hello", stream), EOF);
 		arm(1, error);
-		CHECK_EQ(fprintf(stream, "%s", "hello"), -1);
-		CHECK_EQ(errno, error);
+		CHECK_FAILS(fprintf(stream, "%s", "hello"), error);
 		arm(1, error);
 		CHECK_EQ(fwrite("hello", 2, 2, stream), 1); /* the partial item is not counted */
 		arm(0, error);
 		CHECK_EQ(fputc('x', stream), EOF);
 	}
+	test_case(0);
 	ioctl(fd, FAULTY_CLEAR_LOG);
 }
 
@@ -119,7 +119,7 @@ static void reads(void)
 	errno = 1234;
 	CHECK_EQ(read_fully(buf, 5, stream), 5);
 	CHECK_MEM(buf, "abcde", 5);
-	CHECK_EQ(errno, 0);
+	CHECK_ERRNO(0);
 	CHECK_FAULTY_LOG(fd, "r5=3\nr2=-4\nr2=2\n");
 	/* fgets reads a byte at a time: nothing after the newline is taken */
 	CHECK(fgets(buf, sizeof buf, stream) == buf);
@@ -136,7 +136,7 @@ static void reads(void)
 	CHECK_EQ(ioctl(fd, FAULTY_SET_READ_LIMIT, 2), 0);
 	faulty_fail(fd, FAULTY_SET_READ_FAULT, 1, FAULTY_FOREVER, EIO);
 	CHECK_EQ(read_fully(buf, 6, stream), 2);
-	CHECK_EQ(errno, EIO);
+	CHECK_ERRNO(EIO);
 	CHECK_EQ(fgetc(stream), EOF);
 	CHECK_FAULTY_LOG(fd, "r6=2\nr4=-5\nr1=-5\n");
 	/* fgets: the bytes before the error are a line; none are not */
@@ -147,7 +147,7 @@ static void reads(void)
 	CHECK_STR(buf, "ab");
 	CHECK(fgets(buf, sizeof buf, stream) == 0);
 	CHECK_STR(buf, "ab"); /* nothing read: nothing stored */
-	CHECK_EQ(errno, EIO);
+	CHECK_ERRNO(EIO);
 	CHECK_FAULTY_LOG(fd, "r1=1\nr1=1\nr1=-5\nr1=-5\n");
 }
 

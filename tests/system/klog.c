@@ -40,11 +40,8 @@ int main(void)
 	CHECK(n > 0 && n <= 64);
 	CHECK(klogctl(SYSLOG_ACTION_SIZE_UNREAD, 0, 0) >= 0);
 
-	CHECK_EQ(klogctl(SYSLOG_ACTION_READ_ALL, log_text, -1), -1);
-	CHECK_EQ(errno, EINVAL);
-	CHECK_EQ(klogctl(SYSLOG_ACTION_READ_ALL, 0, 64), -1);
-	CHECK_EQ(errno, EINVAL);
-	CHECK_EQ(klogctl(99, log_text, 64), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(klogctl(SYSLOG_ACTION_READ_ALL, log_text, -1), EINVAL);
+	CHECK_FAILS(klogctl(SYSLOG_ACTION_READ_ALL, 0, 64), EINVAL);
+	CHECK_FAILS(klogctl(99, log_text, 64), EINVAL);
 	return test_end();
 }

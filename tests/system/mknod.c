@@ -23,7 +23,7 @@ static void device_nodes(void)
 	unsigned i;
 
 	for (i = 0; i < sizeof nodes / sizeof nodes[0]; i++) {
-		test_note(nodes[i].name);
+		test_case(nodes[i].name);
 		CHECK_EQ(mknod(nodes[i].name, nodes[i].type | 0620, makedev(nodes[i].major, nodes[i].minor)), 0);
 		CHECK_EQ(stat(nodes[i].name, &st), 0);
 		CHECK_EQ(st.st_mode & S_IFMT, nodes[i].type);
@@ -31,6 +31,7 @@ static void device_nodes(void)
 		CHECK_EQ(major(st.st_rdev), nodes[i].major);
 		CHECK_EQ(minor(st.st_rdev), nodes[i].minor);
 	}
+	test_case(0);
 	/* the nodes lead to the drivers */
 	{
 		char buf[4] = {1, 1, 1, 1};
@@ -43,8 +44,7 @@ static void device_nodes(void)
 		CHECK_EQ(read(fd, buf, sizeof buf), 0);
 		close(fd);
 	}
-	CHECK_EQ(mknod(DIR "/null", S_IFCHR | 0600, makedev(1, 3)), -1);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_FAILS(mknod(DIR "/null", S_IFCHR | 0600, makedev(1, 3)), EEXIST);
 }
 
 static void fifo_and_file(void)
@@ -73,8 +73,7 @@ static void fifo_and_file(void)
 	CHECK_EQ(fstatat(dir, "socket-type", &st, 0), 0);
 	CHECK_EQ(st.st_mode & S_IFMT, 0140000);
 	/* a directory is not made this way */
-	CHECK_EQ(mknodat(dir, "d", S_IFDIR | 0700, 0), -1);
-	CHECK_EQ(errno, EPERM);
+	CHECK_FAILS(mknodat(dir, "d", S_IFDIR | 0700, 0), EPERM);
 	close(dir);
 }
 

@@ -33,27 +33,21 @@ int main(void)
 		return test_end();
 
 	CHECK(listed());
-	CHECK_EQ(init_module(image, size, ""), -1);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_FAILS(init_module(image, size, ""), EEXIST);
 
 	fd = openat(AT_FDCWD, FAULTY_DEVICE, O_RDWR, 0);
 	CHECK(fd >= 0);
-	CHECK_EQ(delete_module(FAULTY_MODULE_NAME, O_NONBLOCK), -1);
-	CHECK_EQ(errno, EWOULDBLOCK);
+	CHECK_FAILS(delete_module(FAULTY_MODULE_NAME, O_NONBLOCK), EWOULDBLOCK);
 	close(fd);
 
 	CHECK_EQ(delete_module(FAULTY_MODULE_NAME, O_NONBLOCK), 0);
 	CHECK(!listed());
-	CHECK_EQ(access(FAULTY_DEVICE, F_OK), -1);
-	CHECK_EQ(errno, ENOENT);
-	CHECK_EQ(delete_module(FAULTY_MODULE_NAME, O_NONBLOCK), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(access(FAULTY_DEVICE, F_OK), ENOENT);
+	CHECK_FAILS(delete_module(FAULTY_MODULE_NAME, O_NONBLOCK), ENOENT);
 
 	/* what is not a whole module image is refused */
-	CHECK_EQ(init_module(image, 64, ""), -1);
-	CHECK_EQ(errno, ENOEXEC);
-	CHECK_EQ(init_module((void *)-1, size, ""), -1);
-	CHECK_EQ(errno, EFAULT);
+	CHECK_FAILS(init_module(image, 64, ""), ENOEXEC);
+	CHECK_FAILS(init_module((void *)-1, size, ""), EFAULT);
 	CHECK(!listed());
 
 	CHECK_EQ(init_module(image, size, ""), 0);

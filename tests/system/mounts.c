@@ -39,24 +39,21 @@ static void tmpfs_options_and_busy_unmount(void)
 	while ((n = write(fd, block, sizeof block)) > 0)
 		total += n;
 	CHECK_EQ(n, -1);
-	CHECK_EQ(errno, ENOSPC);
+	CHECK_ERRNO(ENOSPC);
 	CHECK_EQ(total, 65536);
 	CHECK_EQ(fstatfs(fd, &fs), 0);
 	CHECK_EQ(fs.f_bfree, 0);
 
 	/* an open file holds the mount: only a lazy detach takes it away,
 	 * and the file stays usable */
-	CHECK_EQ(umount2(TMPFS_DIR, 0), -1);
-	CHECK_EQ(errno, EBUSY);
+	CHECK_FAILS(umount2(TMPFS_DIR, 0), EBUSY);
 	CHECK_EQ(umount2(TMPFS_DIR, MNT_DETACH), 0);
 	CHECK(!file_has("/proc/mounts", TMPFS_DIR));
-	CHECK_EQ(stat(TMPFS_DIR "/fill", &st), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(stat(TMPFS_DIR "/fill", &st), ENOENT);
 	CHECK_EQ(fstat(fd, &st), 0);
 	CHECK_EQ(st.st_size, 65536);
 	close(fd);
-	CHECK_EQ(umount2(TMPFS_DIR, 0), -1); /* no longer a mount point */
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(umount2(TMPFS_DIR, 0), EINVAL); /* no longer a mount point */
 	CHECK_EQ(rmdir(TMPFS_DIR), 0);
 }
 
@@ -72,12 +69,11 @@ static void mount_errors(void)
 	};
 	unsigned i;
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-		test_note(cases[i].what);
-		CHECK_EQ(mount("/tmp/mounts-nodev", cases[i].target, cases[i].type, 0, 0), -1);
-		CHECK_EQ(errno, cases[i].error);
+		test_case(cases[i].what);
+		CHECK_FAILS(mount("/tmp/mounts-nodev", cases[i].target, cases[i].type, 0, 0), cases[i].error);
 	}
-	CHECK_EQ(umount2("/tmp", 0x80000000), -1); /* an unknown flag */
-	CHECK_EQ(errno, EINVAL);
+	test_case(0);
+	CHECK_FAILS(umount2("/tmp", 0x80000000), EINVAL); /* an unknown flag */
 }
 
 /* Whether the image file holds text: what was written through the loop
@@ -135,7 +131,7 @@ static void ext2_on_loop_device(void)
 	CHECK_STR(buf, WRITTEN);
 	fd = openat(AT_FDCWD, EXT2_DIR "/new.txt", O_WRONLY | O_CREAT, 0644);
 	CHECK_EQ(fd, -1);
-	CHECK_EQ(errno, EROFS);
+	CHECK_ERRNO(EROFS);
 	CHECK_EQ(umount(EXT2_DIR), 0);
 	loop_detach(&l);
 	rmdir(EXT2_DIR);

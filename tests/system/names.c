@@ -31,7 +31,7 @@ int main(void)
 	CHECK_EQ(uname(&before), 0);
 	for (i = 0; i < sizeof calls / sizeof calls[0]; i++) {
 		const struct name_call *c = &calls[i];
-		test_note(c->what);
+		test_case(c->what);
 		CHECK_EQ(c->set("tinyrt-test.example", 19), 0);
 		CHECK_EQ(uname(&now), 0);
 		CHECK_STR(field(&now, c), "tinyrt-test.example");
@@ -43,14 +43,13 @@ int main(void)
 		CHECK_EQ(uname(&now), 0);
 		CHECK_MEM(field(&now, c), long_name, 65 - 1);
 		CHECK_EQ(field(&now, c)[64], 0);
-		CHECK_EQ(c->set(long_name, 65), -1);
-		CHECK_EQ(errno, EINVAL);
-		CHECK_EQ(c->set((const char *)-1, 5), -1);
-		CHECK_EQ(errno, EFAULT);
+		CHECK_FAILS(c->set(long_name, 65), EINVAL);
+		CHECK_FAILS(c->set((const char *)-1, 5), EFAULT);
 		CHECK_EQ(c->set(field(&before, c), h_len(field(&before, c))), 0);
 		CHECK_EQ(uname(&now), 0);
 		CHECK_STR(field(&now, c), field(&before, c));
 	}
+	test_case(0);
 	CHECK_STR(now.sysname, "Linux");
 	return test_end();
 }

@@ -9,7 +9,6 @@ int main(void)
 {
 	TEST_REAL_KERNEL_ONLY();
 	CHECK_EQ(reboot(RB_DISABLE_CAD), 0);
-	CHECK_EQ(reboot(0x12345678), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(reboot(0x12345678), EINVAL);
 	return test_end();
 }

@@ -71,22 +71,17 @@ int main(void)
 	CHECK_EQ(swap_bytes() - before, (unsigned long long)(PAGES - 1) * rt_page_size);
 	CHECK(file_has("/proc/swaps", SWAP_FILE " "));
 	CHECK(file_has("/proc/swaps", "\t7\n"));
-	CHECK_EQ(swapon(SWAP_FILE, 0), -1);
-	CHECK_EQ(errno, EBUSY);
+	CHECK_FAILS(swapon(SWAP_FILE, 0), EBUSY);
 	/* the mount is held while its file is swap */
-	CHECK_EQ(umount2(EXT2_DIR, 0), -1);
-	CHECK_EQ(errno, EBUSY);
+	CHECK_FAILS(umount2(EXT2_DIR, 0), EBUSY);
 
 	CHECK_EQ(swapoff(SWAP_FILE), 0);
 	CHECK_EQ(swap_bytes(), before);
 	CHECK(!file_has("/proc/swaps", SWAP_FILE));
-	CHECK_EQ(swapoff(SWAP_FILE), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(swapoff(SWAP_FILE), EINVAL);
 
-	CHECK_EQ(swapon(BLANK_FILE, 0), -1);
-	CHECK_EQ(errno, EINVAL);
-	CHECK_EQ(swapon(EXT2_DIR "/missing", 0), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(swapon(BLANK_FILE, 0), EINVAL);
+	CHECK_FAILS(swapon(EXT2_DIR "/missing", 0), ENOENT);
 
 	CHECK_EQ(umount2(EXT2_DIR, 0), 0);
 	loop_detach(&l);

@@ -26,8 +26,7 @@ static void switch_root(void)
 	CHECK_EQ(mkdir(NEW "/next", 0755), 0);
 	CHECK_EQ(write_file(NEW "/marker", "first new root\n"), 0);
 
-	CHECK_EQ(pivot_root(NEW, NEW "/old"), -1);
-	CHECK_EQ(errno, EINVAL);
+	CHECK_FAILS(pivot_root(NEW, NEW "/old"), EINVAL);
 
 	CHECK_EQ(chdir(NEW), 0);
 	CHECK_EQ(mount(".", "/", 0, MS_MOVE, 0), 0);
@@ -35,8 +34,7 @@ static void switch_root(void)
 	CHECK_EQ(chdir("/"), 0);
 	CHECK_EQ(read_file("/marker", buf, sizeof buf), 15);
 	CHECK_STR(buf, "first new root\n");
-	CHECK_EQ(stat("/init", &st), -1); /* the initramfs is out of sight */
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(stat("/init", &st), ENOENT); /* the initramfs is out of sight */
 
 	CHECK_EQ(mount("tmpfs", "/next", "tmpfs", 0, "mode=0755"), 0);
 	CHECK_EQ(mkdir("/next/old", 0755), 0);
@@ -48,8 +46,7 @@ static void switch_root(void)
 	CHECK_EQ(read_file("/old/marker", buf, sizeof buf), 15);
 	CHECK_STR(buf, "first new root\n");
 	CHECK_EQ(umount2("/old", MNT_DETACH), 0);
-	CHECK_EQ(stat("/old/marker", &st), -1);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_FAILS(stat("/old/marker", &st), ENOENT);
 }
 
 int main(void)

@@ -30,8 +30,9 @@ static void check_day(long day, const struct date *d)
 	long secs = ((day * 7919) % 86400 + 86400) % 86400; /* a time of day that moves */
 	time_t t;
 	struct tm tm;
-	int failures = test_failures;
+	char label[24];
 
+	test_case(test_number(label, sizeof label, "day ", day));
 	if (day == 24855) /* the last day stops at 03:14:07 */
 		secs = secs % 11647;
 	if (day == -24856) /* the first starts at 20:45:52 */
@@ -47,11 +48,7 @@ static void check_day(long day, const struct date *d)
 	CHECK(tm.tm_min < 60 && tm.tm_sec < 60 && tm.tm_isdst == 0 && tm.tm_gmtoff == 0);
 	CHECK_EQ(timegm(&tm), t);
 	CHECK_EQ(mktime(&tm), t); /* TZ is not set: local time is UTC */
-	if (test_failures != failures) {
-		h_put("  on day ");
-		h_put_dec(day);
-		h_put("\n");
-	}
+	test_case(0);
 }
 
 static void test_calendar(void)
@@ -125,8 +122,7 @@ static void test_edges(void)
 	/* one second past either end is not a time_t */
 	tm = fields(2038, 0, 19, 3, 14, 8);
 	errno = 0;
-	CHECK_EQ(mktime(&tm), -1);
-	CHECK_EQ(errno, EOVERFLOW);
+	CHECK_FAILS(mktime(&tm), EOVERFLOW);
 	tm = fields(1901, 11, 13, 20, 45, 51);
 	CHECK_EQ(timegm(&tm), -1);
 	tm = fields(1901, 11, 13, 20, 45, 52);
@@ -175,9 +171,9 @@ static void test_zones(void)
 	size_t i;
 	environ = env;
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		time_t t = 1000000000, back;
 		struct tm tm, utc;
+		test_case(cases[i].tz ? cases[i].tz : "TZ unset");
 		env[1] = (char *)cases[i].tz;
 		CHECK(localtime_r(&t, &tm) == &tm);
 		CHECK_EQ(tm.tm_gmtoff, cases[i].east);
@@ -191,9 +187,8 @@ static void test_zones(void)
 			 utc.tm_mday * 86400 + utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec);
 		back = mktime(&tm);
 		CHECK_EQ(back, 1000000000);
-		if (test_failures != failures)
-			test_note(cases[i].tz ? cases[i].tz : "TZ unset");
 	}
+	test_case(0);
 	environ = saved;
 }
 
@@ -252,13 +247,12 @@ static void test_strftime(void)
 		}
 	}
 	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
-		int failures = test_failures;
 		size_t n = strftime(buf, sizeof buf, cases[i].format, &tm[cases[i].which]);
+		test_case(cases[i].format);
 		CHECK_EQ(n, h_len(cases[i].text));
 		CHECK_STR(buf, cases[i].text);
-		if (test_failures != failures)
-			test_note(cases[i].format);
 	}
+	test_case(0);
 
 	/* the text and its terminator must fit */
 	CHECK_EQ(strftime(buf, 5, "%Y", &tm[0]), 4);

@@ -33,6 +33,54 @@ $cc -O2 -fPIE -o "$tmp/seven-pie" "$tmp/seven.c" || fail "-fPIE code did not lin
 $run "$tmp/seven-pie"; st=$?
 [ $st = 7 ] || fail "the program of -fPIE code ended with $st"
 
+# Whatever the link drops or reorders, the program keeps the section that
+# names its interpreter, and runs.
+cat > "$tmp/greet.c" <<'END'
+#include <stdio.h>
+static int unused(void) { return 1; }
+int spare;
+int main(int argc, char **argv) { printf("hello %s\n", argc > 1 ? argv[1] : "none"); return 5; }
+END
+while IFS='|' read -r opts; do
+	case $opts in '' | \#*) continue ;; esac
+	rm -f "$tmp/greet"
+	# shellcheck disable=SC2086
+	$cc -O2 $opts -o "$tmp/greet" "$tmp/greet.c" > "$tmp/greet.out" 2>&1 || fail "$opts did not link: $(cat "$tmp/greet.out")"
+	powerpc-linux-gnu-readelf -lW "$tmp/greet" 2>/dev/null | grep -q "interpreter: $($cc --print-interpreter)]" ||
+		fail "$opts: the program names no interpreter"
+	out=$($run "$tmp/greet" there 2>&1); st=$?
+	[ "$st.$out" = "5.hello there" ] || fail "$opts: the program ended with $st, printing $out"
+done <<'END'
+-Wl,--gc-sections
+-ffunction-sections -fdata-sections -Wl,--gc-sections
+-ffunction-sections -fdata-sections
+-flto
+-flto -Wl,--gc-sections
+-flto -ffunction-sections -fdata-sections -Wl,--gc-sections
+-Wl,--as-needed
+-Wl,--as-needed -Wl,--gc-sections -Wl,-O1
+-Os -Wl,--gc-sections -Wl,--sort-section=name
+END
+
+# A -x of the user's is for the user's inputs, never the driver's own: the
+# way configure scripts probe, from standard input, in both languages.
+for lang in "-xc" "-x c" "-x c++" "-xc++"; do
+	rm -f "$tmp/probe"
+	# shellcheck disable=SC2086
+	echo 'int main(void) { return 9; }' | $cc $lang - -o "$tmp/probe" > "$tmp/probe.out" 2>&1 ||
+		fail "$lang - did not build: $(head -3 "$tmp/probe.out")"
+	$run "$tmp/probe"; st=$?
+	[ $st = 9 ] || fail "the program built with $lang from standard input ended with $st"
+done
+# ... and with a library probe's -l after it.
+echo 'char deflate(void); int main(void) { return deflate() != 0 && 0; }' |
+	$cc -x c - -o "$tmp/probe" -lz > "$tmp/probe.out" 2>&1 || fail "-x c - -lz: $(head -3 "$tmp/probe.out")"
+
+# Constructors would never run: the link refuses them with one line.
+printf '%s\n' 'int ready;' '__attribute__((constructor)) static void early(void) { ready = 1; }' 'int main(void) { return !ready; }' > "$tmp/ctor.c"
+$cc -O2 -o "$tmp/ctor" "$tmp/ctor.c" > "$tmp/ctor.out" 2>&1 && fail "a constructor linked"
+grep -q 'tinyrt-cc: nothing runs before main' "$tmp/ctor.out" || fail "a constructor's refusal said: $(cat "$tmp/ctor.out")"
+
 # A library named with -L and -l links as usual.
 cat > "$tmp/twice.c" <<'END'
 int twice(int x) { return 2 * x; }
@@ -77,6 +125,74 @@ done
 powerpc-linux-gnu-nm -u "$tmp/guard" | grep -q . && fail "a protected program has undefined symbols"
 one=$($run "$tmp/guard") two=$($run "$tmp/guard")
 [ "$one" != "$two" ] || fail "two runs saw the same guard: $one"
+# Position-independent code calls the guard's failure through a local name;
+# an overrun still ends the program with SIGABRT, after one line.
+cat > "$tmp/overrun.c" <<'END'
+#include <stdio.h>
+#include <string.h>
+__attribute__((noinline)) static size_t copy(const char *s)
+{
+	char small[8];
+	strcpy(small, s);
+	return strlen(small);
+}
+int main(int argc, char **argv) { printf("%zu\n", copy(argc > 1 ? argv[1] : "short")); return 0; }
+END
+for opts in "-fPIC -fstack-protector-strong" "-fPIE -fstack-protector-strong" "-fpic -fstack-protector-all" "-fpie -fstack-protector"; do
+	# shellcheck disable=SC2086
+	$cc -O2 $opts -o "$tmp/overrun" "$tmp/overrun.c" > "$tmp/overrun.out" 2>&1 || fail "$opts did not link: $(cat "$tmp/overrun.out")"
+	[ "$($run "$tmp/overrun")" = 5 ] || fail "$opts: the program did not run"
+	$run "$tmp/overrun" xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx > "$tmp/overrun.out" 2> "$tmp/overrun.err"; st=$?
+	[ $st = 134 ] || fail "$opts: an overrun ended the program with $st"
+	grep -q '^tinyrt: stack overrun detected' "$tmp/overrun.err" || fail "$opts: an overrun said $(cat "$tmp/overrun.err")"
+	powerpc-linux-gnu-nm -u "$tmp/overrun" | grep -q . && fail "$opts: the program has undefined symbols"
+done
+
+# C++ without its run-time library: objects with destructors at every
+# standard, exceptions and constructors before main refused with one line.
+cat > "$tmp/scope.cc" <<'END'
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+class Text {
+public:
+	explicit Text(const char *s) : text_(strdup(s)) {}
+	~Text() { printf("-%s\n", text_); free(text_); }
+	size_t size() const { return strlen(text_); }
+private:
+	char *text_;
+};
+static size_t measure(const char *s)
+{
+	Text t(s);
+	if (t.size() > 3)
+		return t.size();
+	printf("short %s\n", s);
+	return 0;
+}
+int main(int argc, char **argv)
+{
+	Text outer("outer");
+	return (int)(measure(argc > 1 ? argv[1] : "ab") + measure("abcdef"));
+}
+END
+want=$(printf 'short ab\n-ab\n-abcdef\n-outer')
+for std in c++11 c++14 c++17 c++20; do
+	$cc -O2 -std=$std -Wall -Wextra -Werror -o "$tmp/scope" "$tmp/scope.cc" > "$tmp/scope.out" 2>&1 ||
+		fail "C++ at -std=$std did not build: $(head -5 "$tmp/scope.out")"
+	out=$($run "$tmp/scope"); st=$?
+	[ "$st.$out" = "6.$want" ] || fail "C++ at -std=$std ended with $st, printing $out"
+done
+for opt in -fexceptions -frtti; do
+	$cc -O2 $opt -o "$tmp/refused" "$tmp/scope.cc" > "$tmp/refused.out" 2>&1 && fail "C++ with $opt was accepted"
+	[ "$(cat "$tmp/refused.out")" = "tinyrt-cc: $opt: tinyrt has no C++ run-time library; C++ is built with -fno-exceptions -fno-rtti" ] ||
+		fail "C++ with $opt said: $(cat "$tmp/refused.out")"
+done
+printf '%s\n' 'struct Count { Count(); int n; };' 'Count::Count() : n(1) {}' 'Count c;' 'int main() { return c.n; }' > "$tmp/global.cc"
+$cc -O2 -o "$tmp/global" "$tmp/global.cc" > "$tmp/global.out" 2>&1 && fail "a C++ object constructed before main linked"
+grep -q 'tinyrt-cc: nothing runs before main' "$tmp/global.out" || fail "a static object's refusal said: $(cat "$tmp/global.out")"
+# C code may ask for unwind tables; nothing changes for it.
+$cc -O2 -fexceptions -Werror -o "$tmp/seven-eh" "$tmp/seven.c" || fail "C with -fexceptions did not build"
 
 # A hardened package's flags (Debian's build flags) build a program that
 # runs; -D_FORTIFY_SOURCE is harmless: no checked __*_chk forms are asked for.

@@ -56,7 +56,7 @@ int main(void)
 		const unsigned char *t = (const unsigned char *)known[i].text;
 		unsigned n = strlen(known[i].text), k;
 		unsigned long c = crc32(0, Z_NULL, 0), a = adler32(0, Z_NULL, 0);
-		test_note(known[i].text);
+		test_case(known[i].text);
 		CHECK_EQ(crc32(0, t, n), known[i].crc);
 		CHECK_EQ(adler32(1, t, n), known[i].adler);
 		CHECK_EQ(crc32_z(0, t, n), known[i].crc);
@@ -68,6 +68,7 @@ int main(void)
 		CHECK_EQ(c, known[i].crc);
 		CHECK_EQ(a, known[i].adler);
 	}
+	test_case(0);
 
 	/* 1 MiB of noise, at each alignment: long runs take the braided CRC
 	   and Adler's deferred modulo; both must agree with the definition. */
@@ -78,7 +79,7 @@ int main(void)
 	for (offset = 0; offset < 6; offset += 3) {
 		const unsigned char *p = big + offset;
 		unsigned long c = crc32(0, p, BIG), a = adler32(1, p, BIG);
-		test_note(offset ? "1 MiB, unaligned" : "1 MiB, aligned");
+		test_case(offset ? "1 MiB, unaligned" : "1 MiB, aligned");
 		CHECK_EQ(c, crc_bitwise(p, BIG));
 		CHECK_EQ(a, adler_sums(p, BIG));
 		/* In two pieces, and the pieces' sums combined. */
@@ -93,6 +94,7 @@ int main(void)
 			CHECK_EQ(crc32_combine_op(c1, c2, crc32_combine_gen(BIG - cut)), c);
 		}
 	}
+	test_case(0);
 
 	/* All 0xff: the largest byte values, where Adler's sums grow fastest. */
 	memset(big, 0xff, BIG);

@@ -69,7 +69,7 @@ int main(void)
 	/* Round trips, every size at every level, within compressBound. */
 	for (s = 0; s < sizeof sizes / sizeof sizes[0]; s++)
 		for (l = 0; l < sizeof levels / sizeof levels[0]; l++) {
-			test_note(s == 0 ? "0 bytes" : s == 1 ? "1 byte" : "1 MiB");
+			test_case(s == 0 ? "0 bytes" : s == 1 ? "1 byte" : "1 MiB");
 			zn = compressBound(sizes[s]);
 			CHECK_EQ(compress2(z, &zn, data, sizes[s], levels[l]), Z_OK);
 			CHECK(zn <= compressBound(sizes[s]));
@@ -80,6 +80,7 @@ int main(void)
 			CHECK(memcmp(out, data, sizes[s]) == 0);
 			CHECK_EQ(out[sizes[s]], 0xa5);
 		}
+	test_case(0);
 	/* The text halves and the noise stays: the last round trip was level 9. */
 	CHECK(zn < BIG * 3 / 4);
 

@@ -35,10 +35,9 @@ cat >"$tmp/crc.c" <<'END'
 #include <zlib.h>
 int main(void) { return crc32(0, (const Bytef *)"123456789", 9) == 0xcbf43926 ? 0 : 1; }
 END
-sed "s|/opt/tinyrt|$tmp/root/opt/tinyrt|g" "$tmp/root/opt/tinyrt/bin/tinyrt-cc" >"$tmp/cc-staged"
-sed "s|/opt/tinyrt|$tmp/root/opt/tinyrt|g" "$tmp/root/opt/tinyrt/bin/tinyrt-run" >"$tmp/run-staged"
-sh "$tmp/cc-staged" -O2 -o "$tmp/crc" "$tmp/crc.c" -lz || fail "the installed driver could not build a zlib program with -lz"
-sh "$tmp/run-staged" "$tmp/crc" || fail "the installed zlib program ended with $?"
+# The DESTDIR copy runs as it is: its paths are relative to itself.
+"$tmp/root/opt/tinyrt/bin/tinyrt-cc" -O2 -o "$tmp/crc" "$tmp/crc.c" -lz || fail "the installed driver could not build a zlib program with -lz"
+"$tmp/root/opt/tinyrt/bin/tinyrt-run" "$tmp/crc" || fail "the installed zlib program ended with $?"
 
 rm -rf "$tmp"
 [ $fails = 0 ]

@@ -71,13 +71,14 @@ int main(void)
 	CHECK(f != NULL);
 	for (i = 0; i < sizeof conversions / sizeof conversions[0]; i++) {
 		size_t n = strlen(conversions[i].want);
-		test_note(conversions[i].format);
+		test_case(conversions[i].format);
 		CHECK_EQ(print_one(f, conversions[i].format, conversions[i].value), n);
 		CHECK_EQ(gzputc(f, '\n'), '\n');
 		memcpy(expect + at, conversions[i].want, n);
 		at += n;
 		expect[at++] = '\n';
 	}
+	test_case(0);
 	CHECK_EQ(gzputs(f, "puts\n"), 5);
 	CHECK_EQ(gzwrite(f, "write\n", 6), 6);
 	CHECK_EQ(gzfwrite("fwrite\n", 1, 7, f), 7);
@@ -114,7 +115,7 @@ int main(void)
 	   exists, e closes the descriptor on exec (the next free one). */
 	errno = 0;
 	CHECK(gzopen(path, "wbx") == NULL);
-	CHECK_EQ(errno, EEXIST);
+	CHECK_ERRNO(EEXIST);
 	fd = open(path, O_RDONLY);
 	close(fd);
 	f = gzopen(path, "rbe");
@@ -126,7 +127,7 @@ int main(void)
 	/* A missing file: no handle, errno from the kernel. */
 	errno = 0;
 	CHECK(gzopen("/nonexistent/tinyrt/x.gz", "rb") == NULL);
-	CHECK_EQ(errno, ENOENT);
+	CHECK_ERRNO(ENOENT);
 
 	/* A read that the kernel refuses: Z_ERRNO and strerror's text. */
 	CHECK_EQ(pipe(p), 0);

@@ -10,6 +10,8 @@
  * default 60).  Per program it writes one result line, as tools/run-tests
  * does:
  *   pass NAME | FAIL NAME: why | skip NAME: why | not-run NAME: why
+ * (a passed test that left checks out, trace checks above all, since
+ * there is no trace here, has its "passed on ..." line after its name),
  * followed, for a failure, by the program's output as "log NAME: ..."
  * lines, and always by "time NAME: MS ms".  The runner's own steps report
  * as init/mounts, init/clock, init/loopback, init/module-load and
@@ -327,6 +329,24 @@ static void add_first_line_with(struct line *l, const char *a, const char *b, in
 		add(l, "no output");
 }
 
+/* ": " and the output's line that starts with prefix, if it has one. */
+static void add_line_starting(struct line *l, const char *prefix)
+{
+	const char *p = output;
+	size_t k = h_len(prefix);
+	while (*p) {
+		const char *eol = p;
+		while (*eol && *eol != '\n')
+			eol++;
+		if ((size_t)(eol - p) >= k && h_mem_eq(p, prefix, k)) {
+			add(l, ": ");
+			add_n(l, p, (size_t)(eol - p) < 300 ? (size_t)(eol - p) : 300);
+			return;
+		}
+		p = *eol ? eol + 1 : eol;
+	}
+}
+
 static void show_output(const char *name)
 {
 	const char *p = output;
@@ -414,6 +434,7 @@ static void run_test(const char *name, unsigned timeout)
 		passed++;
 		add(&l, "pass ");
 		add(&l, name);
+		add_line_starting(&l, "passed on ");
 	} else if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
 		bad = 0;
 		skipped++;

@@ -132,4 +132,43 @@ fi
 "$run" "$bin/mount" >"$tmp/out" 2>&1 || fail "mount with no arguments failed: $(cat "$tmp/out")"
 [ -s "$tmp/out" ] || fail "mount with no arguments listed nothing"
 
+# rescue, not as process 1: commands from standard input, run from PATH
+# (the host's echo), and the end of the input ends it.  It logs to
+# /dev/kmsg: a sysroot of the test's own holds a plain file there, so that
+# nothing reaches the machine's kernel log.
+mkdir -p "$tmp/root/dev"
+cp -R "$BUILD/lib/sysroot/." "$tmp/root/"
+: >"$tmp/root/dev/kmsg"
+rescue() { qemu-ppc -L "$tmp/root" "$bin/rescue" "$@" >"$tmp/out" 2>"$tmp/err"; }
+xs() { head -c "$1" /dev/zero | tr '\0' x; }
+trim() { local v=${1#"${1%%[![:space:]]*}"}; printf '%s' "${v%"${v##*[![:space:]]}"}"; }
+# A line longer than the buffer is refused whole: its tail is not run as
+# a command of its own; the lines around it run.  Too many words the same.
+words32="echo $(seq -s ' ' 2 32)"
+words33="$words32 33"
+while IFS='|' read -r label input want refusal; do
+	case $label in '' | \#*) continue ;; esac
+	label=$(trim "$label") input=$(trim "$input") want=$(trim "$want") refusal=$(trim "$refusal")
+	# shellcheck disable=SC2059
+	printf "$input" | rescue "testing" || fail "rescue ($label) ended with $?"
+	[ "$(cat "$tmp/out")" = "$(printf "$want")" ] || fail "rescue ($label) printed: $(head -c 300 "$tmp/out")"
+	if [ -n "$refusal" ]; then
+		grep -q "rescue: $refusal: not run$" "$tmp/err" || fail "rescue ($label) said: $(tail -c 300 "$tmp/err")"
+	else
+		grep -q 'not run' "$tmp/err" && fail "rescue ($label) refused: $(tail -c 300 "$tmp/err")"
+	fi
+done <<END
+# label           | input                                               | output             | refusal
+long line         | echo one\\n$(xs 1023)echo SECOND\\necho three\\n      | one\\nthree          | line too long (more than 1023 characters)
+long, words       | $(xs 1018) echo SECOND\\necho three\\n              | three              | line too long (more than 1023 characters)
+far too long      | $(xs 5000) reboot\\necho three\\n                   | three              | line too long (more than 1023 characters)
+long, at the end  | echo one\\n$(xs 2000)                                | one                | line too long (more than 1023 characters)
+longest line      | echo $(xs 1018)\\necho three\\n                     | $(xs 1018)\\nthree   |
+longest, no end   | echo $(xs 1018)                                     | $(xs 1018)         |
+33 words          | $words33\\necho three\\n                            | three              | too many words (more than 32)
+32 words          | $words32\\n                                         | $(seq -s ' ' 2 32) |
+END
+head -n1 "$tmp/err" | grep -q '^rescue: the system did not start: testing$' || fail "rescue's first line: $(head -n1 "$tmp/err")"
+grep -q 'rescue: the system did not start: testing' "$tmp/root/dev/kmsg" || fail "rescue logged: $(cat "$tmp/root/dev/kmsg")"
+
 [ $fails = 0 ]
