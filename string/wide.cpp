@@ -241,13 +241,6 @@ wchar_t *wcsrchr(const wchar_t *s, wchar_t c)
     }
 }
 
-wchar_t *wcsdup(const wchar_t *s)
-{
-    const size_t n = wcslen(s) + 1;
-    wchar_t *d = static_cast<wchar_t *>(malloc(n * sizeof *d));
-    return d ? wmemcpy(d, s, n) : nullptr;
-}
-
 wctype_t wctype(const char *name)
 {
     for (wctype_t i = 0; i < sizeof class_names / sizeof *class_names; i++)
