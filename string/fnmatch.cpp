@@ -65,7 +65,8 @@ const byte *bracket(const byte *p, byte c, int flags, bool &hit)
             if (*close) {
                 const class_name *k = classes;
                 while (k != classes + sizeof classes / sizeof *classes &&
-                       (strncmp(k->name, reinterpret_cast<const char *>(name), close - name) ||
+                       (k->name[0] != *name ||
+                        strncmp(k->name, reinterpret_cast<const char *>(name), close - name) ||
                         k->name[close - name]))
                     k++;
                 if (k == classes + sizeof classes / sizeof *classes)
