@@ -56,7 +56,7 @@ unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
 
 /* Program execution: the exec family returns only on failure, with -1.
-   The p forms search PATH (default "/bin:/usr/bin:.") when the file name
+   The p forms search PATH (default "/bin:/usr/bin") when the file name
    holds no '/'; the l forms take the arguments as a list that ends with a
    null pointer, followed by the environment for the e forms. */
 int execv(const char *path, char *const argv[]);
@@ -68,13 +68,15 @@ int execlp(const char *file, const char *arg0, ...);
 int execlpe(const char *file, const char *arg0, ...);
 /* Changes to / (unless nochdir) and points 0, 1 and 2 at /dev/null
    (unless noclose), then forks: the caller ends with status 0 and the
-   child returns setsid's result. */
+   child returns 0. */
 int daemon(int nochdir, int noclose);
 
-/* Option parsing in the strict form: the first non-option ends the scan,
-   nothing is reordered and nothing is printed.  optind reads 0 before the
-   first call.  opterr is there for the programs that set it, and changes
-   nothing. */
+/* Option parsing: the first non-option ends the scan (or, after a
+   leading '-' in the option string, comes back as option 1), nothing is
+   reordered and nothing is printed; "x::" makes x's argument optional.
+   optind reads 0 before the first call and says where the scan goes on;
+   0 starts afresh.  opterr is there for the programs that set it, and
+   changes nothing. */
 extern char *optarg;
 extern int optind, optopt, opterr;
 int getopt(int argc, char *const argv[], const char *optstring);

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr char default_search_path[] = "/bin:/usr/bin:.";
+// Without PATH, the system folders only: never the current directory,
+// where anyone may have left a program of the same name.
+constexpr char default_search_path[] = "/bin:/usr/bin";
 constexpr size_t candidate_size = 4096;
 
 // Errors after which a later element would fail alike (or the program
