@@ -139,6 +139,10 @@ int ftruncate(int fd, off_t length);
 void sync(void);
 int syncfs(int fd);
 
+/* n bytes of from into to, each pair swapped; an odd last byte is not
+   copied. */
+void swab(const void *from, void *to, ssize_t n);
+
 /* Program break */
 int brk(void *end);
 void *sbrk(intptr_t increment);
