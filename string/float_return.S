@@ -3,10 +3,10 @@
  * alone (string/strtod.cpp), but programs take a floating-point result in
  * f1 (f1 and f2 for a long double, which is IBM's pair of doubles here).
  * Each entry point calls text_to_binary and moves the bits it returns in
- * r3:r4 into the register through the stack.  strtold gives the double
- * and a low part of 0.  The bits stay in r3:r4 too (a float's in r3, a
- * long double's low part 0 in r5:r6), where a program built with
- * -msoft-float takes its result.
+ * r3:r4 into the register through the stack; for strtold it also writes
+ * the low part at 16(1), which goes to f2.  The bits stay in r3:r4 too (a
+ * float's in r3, a long double's low part in r5:r6), where a program
+ * built with -msoft-float takes its result.
  */
 	.section .text,"ax",@progbits
 	.hidden	text_to_binary
@@ -37,16 +37,16 @@ strtof:
 	mflr	0
 	stw	0, 36(1)
 	stw	5, 24(1)
+	li	6, 0
 	cmpwi	5, 2
 	bne	2f
 	li	5, 0
+	addi	6, 1, 16
 2:	bl	text_to_binary
 	stw	3, 8(1)
 	stw	4, 12(1)
-	li	5, 0
-	li	6, 0
-	stw	5, 16(1)
-	stw	5, 20(1)
+	lwz	5, 16(1)
+	lwz	6, 20(1)
 	lwz	0, 24(1)
 	lfd	1, 8(1)
 	lfd	2, 16(1)

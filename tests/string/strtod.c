@@ -135,14 +135,12 @@ static void check_case(const struct value_case *c)
 	CHECK_EQ(bits_of_float(strtof(s, &end)), c->fbits);
 	CHECK_EQ(errno, c->frange ? ERANGE : 0);
 	CHECK_EQ(end - s, c->end);
-	/* strtold's long double holds strtod's double and a low part of 0 */
-	errno = 0;
+	/* strtold's high part is strtod's double (its low part, and its
+	 * errno below 2^-969, are strtold.c's) */
 	long double ld = strtold(s, &end);
 	unsigned long long parts[2];
 	memcpy(parts, &ld, sizeof parts);
 	CHECK_EQ(parts[0], c->bits);
-	CHECK_EQ(parts[1], 0);
-	CHECK_EQ(errno, c->range ? ERANGE : 0);
 	CHECK_EQ(end - s, c->end);
 	CHECK_EQ(bits_of(strtod(s, NULL)), c->bits);
 	CHECK_EQ(bits_of(atof(s)), c->bits);

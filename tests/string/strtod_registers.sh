@@ -1,4 +1,4 @@
-# strtod, strtof and strtold hand their value over in the floating-point
+# strtod, strtof and strtold (both halves) hand their value over in the floating-point
 # registers and in the general ones alike, so that a program built with
 # -msoft-float gets it too: the fixture built both ways (that is why this
 # test passes a flag to tinyrt-cc) and run.

@@ -1,0 +1,65 @@
+# strtold beside GNU libc: 2,000,000 generated texts (four seeds,
+# tests/string/fixtures/strtod_compare.c in its strtold mode), the program
+# built once with tinyrt-cc and once with GNU libc's cross compiler
+# (static), both run under qemu-ppc; each text's pair (both halves),
+# errno and characters read are compared.
+#
+# GNU libc 2.36 differs on about a fifth of the texts, so each text where
+# the two differ goes to a model of the rule in exact rationals
+# (tests/string/fixtures/strtold_rule.py, on the host): the library's
+# result must be the rule's, and GNU libc's must differ from it in a
+# known way, counted by class:
+# - "106 bits": GNU libc keeps about 106 bits of the value and splits
+#   those, so the low part loses what lies further down (1 + 2^-132
+#   gives a low part of 0) and is often a unit or a few off in its last
+#   place, and where the 106 bits end on a halfway point the high part
+#   goes to the even neighbour instead of the nearest double; its pair
+#   still lies within 2^-105 of the value (relative).
+# - "low part of a negative NaN": GNU libc gives -0, the library +0.
+# - "hexadecimal subnormal": strtod's known difference (strtod_glibc.sh).
+set -u
+export LC_ALL=C
+tmp=$BUILD/tmp/strtold-glibc
+rm -rf "$tmp"; mkdir -p "$tmp"
+src=tests/string/fixtures/strtod_compare.c
+rule=tests/string/fixtures/strtold_rule.py
+if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
+	echo "skip: no qemu-ppc or no GNU libc cross compiler"
+	exit 77
+fi
+if ! command -v python3 >/dev/null; then
+	echo "skip: no python3 for the model of the rule"
+	exit 77
+fi
+"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL tests/string/strtold_glibc.sh: build with tinyrt-cc"; exit 1; }
+powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" || { echo "FAIL tests/string/strtold_glibc.sh: build with GNU libc"; exit 1; }
+
+seeds="11 22 33 44"
+count=500000
+for seed in $seeds; do
+	mkfifo "$tmp/tinyrt.$seed" "$tmp/glibc.$seed"
+	"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" lshow $seed 1 $count > "$tmp/tinyrt.$seed" &
+	qemu-ppc "$tmp/glibc" lshow $seed 1 $count > "$tmp/glibc.$seed" &
+	# the differing texts, the library's line then GNU libc's
+	(paste -d'\n' "$tmp/tinyrt.$seed" "$tmp/glibc.$seed" |
+		awk -v count=$count 'NR % 2 == 1 { mine = $0; next }
+			mine != $0 { print mine; print $0 }
+			END { if (NR != 2 * count) print "lines " NR }' > "$tmp/differ.$seed"
+	 python3 "$rule" < "$tmp/differ.$seed" > "$tmp/report.$seed"; echo $? > "$tmp/status.$seed") &
+done
+wait
+
+status=0
+for seed in $seeds; do
+	if grep -q '^lines' "$tmp/differ.$seed"; then
+		echo "FAIL tests/string/strtold_glibc.sh: seed $seed: $(grep '^lines' "$tmp/differ.$seed") lines, not $((2 * count))"
+		status=1
+		continue
+	fi
+	[ "$(cat "$tmp/status.$seed")" = 0 ] || status=1
+	grep -A2 '^FAIL' "$tmp/report.$seed" | head -30 | sed 's/^FAIL/FAIL tests\/string\/strtold_glibc.sh: seed '$seed'/'
+done
+total=$(echo $seeds | wc -w)
+echo "$((total * count)) texts; differences from GNU libc by class:"
+cat "$tmp"/report.* | awk -F': ' '/^[0-9]+: / { n[$2] += $1 } END { for (c in n) print "  " n[c] " " c }' | sort -k2
+exit $status
