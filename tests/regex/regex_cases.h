@@ -46,6 +46,9 @@ static const struct match_case matches[] = {
 	{E, "(x(y)?)+", "xyx", 0, "(0,3)(2,3)(-1,-1)"},
 	{E, "(((a)|b)*c)*", "acbc", 0, "(0,4)(2,4)(2,3)(-1,-1)"},
 	{E, "^([a-z]+)=(.*)$", "key=value", 0, "(0,9)(0,3)(4,9)"},
+	/* anchored, a byte deciding each step: a loop taken again where the
+	 * match may end */
+	{E, "^(xy)*", "xyxyxz", 0, "(0,4)(2,4)"},
 	/* empty subexpressions, alternatives and repetitions */
 	{E, "()", "x", 0, "(0,0)(0,0)"},
 	{E, "(a*)*", "b", 0, "(0,0)(0,0)"},
