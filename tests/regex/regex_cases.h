@@ -38,6 +38,7 @@ static const struct match_case matches[] = {
 	{E, "(a)|b", "b", 0, "(0,1)(-1,-1)"},
 	{E, "(a)|(b)", "b", 0, "(0,1)(-1,-1)(0,1)"},
 	{E, "x(a|b)*y", "xababy", 0, "(0,6)(4,5)"},
+	{E, "(ab|b)c", "abbc", 0, "(2,4)(2,3)"}, /* a start that fails first */
 	{E, "(a|b)*", "abab", 0, "(0,4)(3,4)"},
 	/* a subexpression inside a repeated one: what it matched in the last
 	 * iteration, nothing when it took no part there */
