@@ -84,11 +84,10 @@ struct machine {
     int slots;
     int flags; // regexec's, and REG_NEWLINE from regcomp
     bool any;  // whether any match will do (no offsets wanted)
-    // The one place where a match can start, or -1: the subject's start
-    // when the pattern begins with ^ (right after the record of the
-    // start) and ^ matches nowhere else without REG_NEWLINE, or where the
-    // scan without offsets found that the match starts.
-    int only;
+    // Whether a match can only start at the subject's start: the pattern
+    // begins with ^ (right after the record of the start), and ^ matches
+    // nowhere else without REG_NEWLINE.
+    bool anchored;
     // Two generations of threads, now and after the next byte: the
     // offsets of each instruction's thread, the place (-1: none) where an
     // instruction last took a thread, the consuming instructions that did.
@@ -119,6 +118,11 @@ struct machine {
     bool saw_anchor;
     int top;
     int *scratch;
+    // Threads that cannot reach the accept before the subject's end (of
+    // length bytes) are dropped: for each instruction the fewest bytes
+    // that takes.
+    const unsigned short *fewest;
+    int length;
     // The best match found so far (nullptr: none), where the accept
     // keeps it: a thread only takes its place there by being better (see
     // offer).
@@ -129,7 +133,7 @@ struct machine {
     void offer(generation &g, int pc, const int *o, int pos)
     {
         regex_steps++;
-        if (best && o[0] > best[0])
+        if ((best && o[0] > best[0]) || pos + fewest[pc] > length)
             return;
         int *d = g.offsets + pc * slots;
         const op code_pc = code[pc].code;
@@ -242,7 +246,7 @@ struct machine {
     {
         generation *now = gen;
         for (int pos = from;; pos++) {
-            if (!best && (only < 0 || pos == only)) {
+            if (!best && (pos == 0 || !anchored)) {
                 // (An anchored pattern gets here only when it may start
                 // at place 0: threads saw to that.)
                 if (now->length == 0 && !g.may_be_empty) {
@@ -300,7 +304,7 @@ struct machine {
             if (best && any)
                 return;
             const byte c = text[pos];
-            if (c == 0 || (now->length == 0 && (best || only >= 0)))
+            if (c == 0 || (now->length == 0 && (best || anchored)))
                 return;
             if (now->length == 0)
                 continue; // no thread to step
@@ -368,10 +372,10 @@ constexpr int no_room = -1;
 // over, the scratch offsets, the list of starts, then what starts set to
 // all ones: the marks of each generation (-1, no place) and the idle
 // flags (bytes, in whole words); then the takers of each byte and the
-// ways into each instruction.  A match starts at from or later, or at
-// from alone when at_from.  flags are the line rules', as for backtrack.
-int threads(const program &g, const byte *text, int from, bool at_from, int slots, size_t nmatch,
-            regmatch_t *pmatch, int flags)
+// ways into each instruction.  flags are the line rules', as for
+// backtrack.
+int threads(const program &g, const byte *text, int from, int slots, size_t nmatch, regmatch_t *pmatch,
+            int flags)
 {
     // No need to set anything up to find that an anchored pattern does
     // not match a subject that does not begin right (grep's '^name' over
@@ -402,7 +406,9 @@ int threads(const program &g, const byte *text, int from, bool at_from, int slot
     m.slots = slots;
     m.flags = flags;
     m.any = nmatch == 0 || (g.flags & REG_NOSUB); // (and so slots is 2)
-    m.only = anchored ? 0 : at_from ? from : -1;
+    m.anchored = anchored;
+    m.fewest = fewest_bytes(g);
+    m.length = int(strlen(reinterpret_cast<const char *>(text)));
     for (int i = 0; i < 2; i++) {
         m.gen[i].offsets = p, p += n * s;
         m.gen[i].listed = p, p += n;
@@ -469,7 +475,6 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     // byte decides the way, one path gives them.
     const bool offsets = nmatch && !(g.flags & REG_NOSUB);
     int from = 0;
-    bool matches = false; // known to, from from on
     if (offsets && !(g.flags & REG_NEWLINE) && g.code()[1].code == op::line_start) {
         if (regex_dfa_states > 0) {
             const int r = one_pass(g, text, slots, nmatch, pmatch, flags);
@@ -482,15 +487,8 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
             return REG_NOMATCH;
         if (found > 0 && !offsets)
             return 0;
-        // No match starts before from, and most often one starts there:
-        // the thread machine tries that first, starting nothing later
-        // (threads of a later start would only lose to it, but they
-        // would be run until it ends), and only then the places after.
-        matches = found > 0;
     }
-    int r = threads(g, text, from, matches, slots, nmatch, pmatch, flags);
-    if (r == REG_NOMATCH && matches)
-        r = threads(g, text, from + 1, false, slots, nmatch, pmatch, flags);
+    const int r = threads(g, text, from, slots, nmatch, pmatch, flags);
     if (r != no_room)
         return r;
     // The threads' offsets do not fit (thousands of subexpressions, all
