@@ -1,5 +1,5 @@
-// Internet addresses and their text: dotted decimal through the scanning
-// and formatting engines, IPv6 through a parser of its own.
+// Internet addresses and their text: dotted decimal and IPv6 through
+// parsers of their own, printed through the formatting engine.
 #include <arpa/inet.h>
 #include <errno.h>
 #include <stdio.h>
@@ -14,6 +14,37 @@ using byte = unsigned char;
 constexpr int ipv6_groups = 8;
 
 bool is_xdigit(byte c) { return char_class(c) & class_xdigit; }
+bool is_digit(byte c) { return char_class(c) & class_digit; }
+
+// Four decimal parts of 0 to 255 split by dots, stored at address when
+// the text is one; 1, or 0 when it is not.  A part that grows past 255 is
+// refused at once, so none wraps into range; there is no sign.  canonical
+// refuses a part with a leading 0 (01, which other readers take as octal)
+// and anything after the fourth part; otherwise text may follow after
+// white space.
+int dotted_quad(const byte *t, void *address, bool canonical)
+{
+    unsigned long parts = 0;
+    for (int i = 0; i < 4; i++) {
+        if (i > 0 && *t++ != '.')
+            return 0;
+        if (!is_digit(*t) || (canonical && t[0] == '0' && is_digit(t[1])))
+            return 0;
+        unsigned value = 0;
+        do {
+            value = value * 10 + (*t++ - '0');
+            if (value > 255)
+                return 0;
+        } while (is_digit(*t));
+        parts = parts << 8 | value;
+    }
+    if (*t && (canonical || !(char_class(*t) & class_space)))
+        return 0;
+    byte *out = static_cast<byte *>(address);
+    for (int i = 3; i >= 0; i--, parts >>= 8)
+        out[i] = static_cast<byte>(parts);
+    return 1;
+}
 
 unsigned xdigit_value(byte c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -78,22 +109,11 @@ char *inet_ntoa(struct in_addr address)
     return ntoa_buffer;
 }
 
-// Each part is read whole, so that one above 255 (or with a minus sign,
-// which the scanner applies by wrapping) is refused rather than cut to
-// its low byte: "1.2.3.256" is no address, and surely not 1.2.3.0.
+// Text may go on after white space ("10.0.0.1 host"), never straight
+// after the address ("1.2.3.4:80").
 int inet_aton(const char *text, struct in_addr *address)
 {
-    unsigned part[4];
-    if (sscanf(text, "%u.%u.%u.%u", &part[0], &part[1], &part[2], &part[3]) != 4)
-        return 0;
-    byte b[4];
-    for (int i = 0; i < 4; i++) {
-        if (part[i] > 255)
-            return 0;
-        b[i] = static_cast<byte>(part[i]);
-    }
-    memcpy(&address->s_addr, b, sizeof b);
-    return 1;
+    return dotted_quad(reinterpret_cast<const byte *>(text), &address->s_addr, false);
 }
 
 in_addr_t inet_addr(const char *text)
@@ -127,7 +147,7 @@ const char *inet_ntop(int family, const void *address, char *buffer, socklen_t s
 int inet_pton(int family, const char *text, void *address)
 {
     if (family == AF_INET)
-        return inet_aton(text, static_cast<struct in_addr *>(address));
+        return dotted_quad(reinterpret_cast<const byte *>(text), address, true);
     if (family == AF_INET6)
         return ipv6_from_text(reinterpret_cast<const byte *>(text), address);
     errno = EAFNOSUPPORT;

@@ -4,11 +4,14 @@
 // leaves the descriptor.
 #include <mntent.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
 
 constexpr int line_max = 4096;
+constexpr size_t small_line = 512; // an entry written from the stack
+constexpr size_t numbers_max = 32; // "%d %d\n" and its terminator
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -68,12 +71,22 @@ int number(const char *s)
     return n;
 }
 
+bool needs_escape(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\\'; }
+
+size_t escaped_length(const char *s)
+{
+    size_t n = 0;
+    for (; *s; s++)
+        n += needs_escape(*s) ? 4 : 1;
+    return n;
+}
+
 // s with its blanks, tabs, newlines and backslashes escaped, then a
 // blank (or the newline after the last field) into out.
 char *escape(char *out, const char *s, char after)
 {
     for (; *s; s++) {
-        if (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\\') {
+        if (needs_escape(*s)) {
             *out++ = '\\';
             *out++ = (char)('0' + ((unsigned char)*s >> 6));
             *out++ = (char)('0' + (((unsigned char)*s >> 3) & 7));
@@ -128,19 +141,29 @@ struct mntent *getmntent(FILE *stream)
     return getmntent_r(stream, &entry, line, sizeof line);
 }
 
+// One fwrite of the whole line, so that the stream takes it as one
+// piece: in a buffer on the stack when it fits, as nearly every entry
+// does, else in a heap block of its length (none to be had: ENOMEM, and
+// nothing is written).
 int addmntent(FILE *stream, const struct mntent *entry)
 {
     const char *fields[4] = {entry->mnt_fsname, entry->mnt_dir, entry->mnt_type, entry->mnt_opts};
-    size_t length = 32;
+    size_t length = numbers_max;
     for (const char *field : fields)
-        length += 4 * strlen(field) + 1;
-    char line[length];
+        length += escaped_length(field) + 1;
+    char small[small_line];
+    char *line = length <= sizeof small ? small : static_cast<char *>(malloc(length));
+    if (!line)
+        return 1;
     char *at = line;
     for (const char *field : fields)
         at = escape(at, field, ' ');
-    at += snprintf(at, 32, "%d %d\n", entry->mnt_freq, entry->mnt_passno);
+    at += snprintf(at, numbers_max, "%d %d\n", entry->mnt_freq, entry->mnt_passno);
     size_t n = (size_t)(at - line);
-    return fwrite(line, 1, n, stream) == n ? 0 : 1;
+    bool written = fwrite(line, 1, n, stream) == n;
+    if (line != small)
+        free(line);
+    return written ? 0 : 1;
 }
 
 char *hasmntopt(const struct mntent *entry, const char *opt)

@@ -3,6 +3,11 @@
 // symbolic link's text replaces it in front of what is still to walk
 // (from the root when the text is absolute), and ".." takes the last
 // resolved component away.  Nothing is asked of /proc.
+//
+// The result is built in the caller's buffer (or a heap block of
+// PATH_MAX for a null one), and what is still to walk is read from the
+// caller's path until a link is met; only then does it move to a heap
+// block of PATH_MAX, so the stack holds no path at all.
 #include <errno.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -14,38 +19,45 @@ namespace {
 
 constexpr int links_max = 40; // as the kernel allows in one path
 
-// rest := text + rest, within PATH_MAX.  The rest is empty or begins
-// with the slash that followed the link's name, so no slash is added: one
-// after a link that ends the path would make its target a folder.
-bool prepend(char *rest, const char *text, size_t text_length)
+// rest := the text of the link at out + rest, in buffer, within
+// PATH_MAX.  The rest is empty or begins with the slash that followed
+// the link's name, so no slash is added: one after a link that ends the
+// path would make its target a folder.  The rest moves to the end of
+// the buffer and the link is read in front of it, one byte beyond the
+// room it has: a text that fills that byte too is too long (and may
+// have been cut), and the byte it covered is put back.
+int follow(const char *out, char *buffer, const char *rest)
 {
     size_t rest_length = strlen(rest);
-    if (text_length + rest_length >= PATH_MAX)
-        return false;
-    memmove(rest + text_length, rest, rest_length + 1);
-    memcpy(rest, text, text_length);
-    return true;
+    size_t room = PATH_MAX - 1 - rest_length;
+    memmove(buffer + room, rest, rest_length + 1);
+    char covered = buffer[room];
+    ssize_t n = readlink(out, buffer, room + 1);
+    if (n < 0)
+        return errno;
+    if ((size_t)n > room)
+        return ENAMETOOLONG;
+    buffer[room] = covered;
+    memmove(buffer + n, buffer + room, rest_length + 1);
+    return 0;
 }
 
-int resolve(const char *path, char *out)
+int resolve(const char *path, char *out, char *&buffer)
 {
-    char rest[PATH_MAX], link[PATH_MAX];
-    size_t length = strlen(path);
-    if (length >= PATH_MAX)
+    if (strlen(path) >= PATH_MAX)
         return ENAMETOOLONG;
-    memcpy(rest, path, length + 1);
     if (*path == '/')
         strcpy(out, "/");
     else if (!getcwd(out, PATH_MAX))
         return errno;
 
     int links = 0;
-    char *next = rest;
+    const char *next = path;
     while (*next) {
         // Take the next component off the front of what is left.
         while (*next == '/')
             next++;
-        char *name = next;
+        const char *name = next;
         while (*next && *next != '/')
             next++;
         size_t name_length = (size_t)(next - name);
@@ -71,18 +83,14 @@ int resolve(const char *path, char *out)
         if (S_ISLNK(st.st_mode)) {
             if (++links > links_max)
                 return ELOOP;
-            ssize_t n = readlink(out, link, sizeof link);
-            if (n < 0)
-                return errno;
-            if ((size_t)n >= sizeof link)
-                return ENAMETOOLONG;
+            if (!buffer && !(buffer = static_cast<char *>(malloc(PATH_MAX))))
+                return ENOMEM;
             // The link's text goes in front of the rest of the path.
-            memmove(rest, next, strlen(next) + 1);
-            next = rest;
-            if (!prepend(rest, link, (size_t)n))
-                return ENAMETOOLONG;
+            if (int error = follow(out, buffer, next))
+                return error;
+            next = buffer;
             out[at_root ? 1 : out_length - 1] = 0; // the link's own name goes
-            if (link[0] == '/')
+            if (*buffer == '/')
                 strcpy(out, "/");
         } else if (!S_ISDIR(st.st_mode) && *next) {
             return ENOTDIR;
@@ -103,13 +111,23 @@ extern "C" char *realpath(const char *path, char *resolved)
         errno = ENOENT;
         return nullptr;
     }
-    char out[PATH_MAX];
-    int error = resolve(path, out);
+    char *out = resolved ? resolved : static_cast<char *>(malloc(PATH_MAX));
+    if (!out)
+        return nullptr;
+    char *buffer = nullptr;
+    int error = resolve(path, out, buffer);
+    free(buffer);
     if (error) {
+        if (!resolved)
+            free(out);
         errno = error;
         return nullptr;
     }
-    if (!resolved)
-        return strdup(out);
-    return strcpy(resolved, out);
+    if (!resolved) {
+        // Give back what the result does not use.
+        char *fitted = static_cast<char *>(realloc(out, strlen(out) + 1));
+        if (fitted)
+            out = fitted;
+    }
+    return out;
 }

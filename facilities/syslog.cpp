@@ -15,37 +15,46 @@ constexpr size_t line_size = 992;
 constexpr size_t ident_size = 32;
 } // namespace
 
-extern "C" {
-
 // The log device's descriptor, -1 while none is open; the options and
-// identity of the last openlog that opened or found it open.
+// identity of the last openlog, kept whether or not the device opened.
+extern "C" {
 int syslog_fd = -1;
 int syslog_options;
 char syslog_ident[ident_size];
+}
+
+namespace {
+// While the device cannot be opened, each message tries again.
+void open_device()
+{
+    if (syslog_fd == -1)
+        syslog_fd = open_cloexec("/dev/kmsg", O_WRONLY, 0);
+}
+} // namespace
+
+extern "C" {
 
 void openlog(const char *ident, int options, int)
 {
-    if (syslog_fd == -1) {
-        syslog_fd = open_cloexec("/dev/kmsg", O_WRONLY, 0);
-        if (syslog_fd == -1)
-            return;
-    }
+    open_device();
     syslog_options = options;
     strncpy(syslog_ident, ident ? ident : "", ident_size - 1);
 }
 
+// The next message starts afresh, as a program's first does.
 void closelog(void)
 {
     if (syslog_fd != -1) {
         close(syslog_fd);
         syslog_fd = -1;
     }
+    syslog_options = 0;
+    syslog_ident[0] = 0;
 }
 
 void vsyslog(int priority, const char *format, va_list args)
 {
-    if (syslog_fd == -1)
-        openlog(nullptr, 0, 0);
+    open_device();
 
     char line[line_size];
     line[0] = '<';
@@ -63,8 +72,14 @@ void vsyslog(int priority, const char *format, va_list args)
     if (line[used - 1] != '\n')
         line[used++] = '\n';
 
-    write(syslog_fd == -1 ? 2 : syslog_fd, line, used);
-    if (syslog_options & LOG_PERROR)
+    // Without the device the line goes to standard error, once: as
+    // LOG_PERROR writes it when that is set, else with its severity.
+    const bool copy = syslog_options & LOG_PERROR;
+    if (syslog_fd != -1)
+        write(syslog_fd, line, used);
+    else if (!copy)
+        write(2, line, used);
+    if (copy)
         write_fully(line + 3, used - 3, stderr);
 }
 

@@ -67,6 +67,18 @@ int create_folder(const char *name, int)
     return mkdir(name, 0700);
 }
 
+// Nothing is made: the name only has to be free, which another process
+// can change before the caller uses it.
+int name_is_free(const char *name, int)
+{
+    struct stat st;
+    if (lstat(name, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return errno == ENOENT ? 0 : -1;
+}
+
 } // namespace
 
 extern "C" {
@@ -84,6 +96,13 @@ int mkstemp(char *template_name)
 char *mkdtemp(char *template_name)
 {
     return make_unique(template_name, create_folder, 0) == 0 ? template_name : nullptr;
+}
+
+char *mktemp(char *template_name)
+{
+    if (make_unique(template_name, name_is_free, 0) != 0)
+        *template_name = 0;
+    return template_name;
 }
 
 }

@@ -3,13 +3,16 @@
 // one write system call unless the kernel takes only part of it.  A text
 // too long for the buffer is formatted again into a heap block of its
 // exact length and written whole from there; the common short text
-// allocates nothing.
+// allocates nothing.  The buffer is small enough that a signal handler on
+// a SIGSTKSZ stack can print (tests/format/stack_usage.sh keeps every
+// frame of the library under its limit).
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 namespace {
-constexpr unsigned int print_buffer_size = 32768;
+constexpr unsigned int print_buffer_size = 1024;
 
 // The length, or -1 when not all of it was written (errno as the failing
 // write left it).
@@ -22,9 +25,11 @@ int write_all(const char *text, unsigned int n, FILE *stream)
 // reported as a failure all the same.
 [[gnu::noinline]] int print_from_heap(FILE *stream, unsigned int n, const char *format, va_list args)
 {
+    int error = errno; // for a %m, as it was when the call began
     char *block = (char *)malloc(n + 1);
     if (!block)
         return -1;
+    errno = error;
     vsnprintf(block, n + 1, format, args);
     int result = write_all(block, n, stream);
     free(block);
@@ -69,6 +74,26 @@ int printf(const char *format, ...)
     va_list args;
     va_start(args, format);
     int n = vfprintf(stdout, format, args);
+    va_end(args);
+    return n;
+}
+
+}
+
+// Printing to a descriptor: the same as to its stream, so a failed write
+// sets the error indicator the descriptor's stream would show.
+extern "C" {
+
+int vdprintf(int fd, const char *format, va_list args)
+{
+    return vfprintf((FILE *)(unsigned long)(fd + 1), format, args);
+}
+
+int dprintf(int fd, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    int n = vdprintf(fd, format, args);
     va_end(args);
     return n;
 }

@@ -518,8 +518,10 @@ void convert(output &out, specification &spec, char c, va_list &args)
         string_field(out, &ch, 1, spec.flags, spec.width, spec.precision);
         return;
     }
+    case 'm': // the text of errno, as %s prints it, taking no argument
+              // (nothing before it in the call changes errno)
     case 's': {
-        const char *s = (const char *)next_word(args);
+        const char *s = c == 'm' ? strerror(errno) : (const char *)next_word(args);
         text_field(out, s ? s : null_text, spec.flags, spec.width, spec.precision);
         return;
     }

@@ -1,7 +1,11 @@
 // The input scanning engine: one pass over the format, driven by a
-// seven-state machine.  It reads from a string only, keeps nothing between
-// calls and allocates nothing.  Integers are parsed in place by
-// scan_unsigned_n, whose character budget carries the field width.
+// seven-state machine.  It reads from a string or from a stream, keeps
+// nothing between calls and allocates nothing.  From a string, integers
+// are parsed in place by scan_unsigned_n, whose character budget carries
+// the field width; from a stream, the bytes an integer can use are taken
+// one by one under the same rules.  A stream gives up only the bytes the
+// conversions take: the one byte looked at and not taken goes back with
+// ungetc when the scan ends.
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -29,14 +33,7 @@ enum class failure : unsigned char { none, input, matching };
 // No width given: no limit, the largest character budget there is.
 constexpr size_t no_width = ~static_cast<size_t>(0);
 
-inline bool is_space(unsigned c) { return char_class(c) & class_space; }
-
-const unsigned char *skip_space(const unsigned char *in)
-{
-    while (is_space(*in))
-        in++;
-    return in;
-}
+[[gnu::always_inline]] inline bool is_space(int c) { return c >= 0 && (char_class((unsigned)c) & class_space); }
 
 // One bit per byte value: bit b % 32 of word b / 32.
 struct byte_set {
@@ -52,13 +49,105 @@ struct byte_set {
 };
 
 // The input position, the count of stored conversions (the result) and
-// the arguments, shared by the conversions of one call.
+// the arguments, shared by the conversions of one call.  A stream's input
+// is the byte looked at (ahead: a byte, EOF at the end, or none_ahead)
+// and the count of bytes taken.
+constexpr int none_ahead = -2;
+
 struct scan {
     const unsigned char *in;
     const unsigned char *start;
+    FILE *stream;
+    int ahead;
+    size_t taken;
     int count;
     va_list args;
 };
+
+// A stream's next byte: the one looked at, or a new one.
+[[gnu::noinline]] int stream_peek(scan &k)
+{
+    if (k.ahead == none_ahead)
+        k.ahead = fgetc(k.stream);
+    return k.ahead;
+}
+
+// The next byte, not taken yet; EOF (-1) at the end of the input (a
+// string's terminator, a stream's end of file or error).  Inline, so that
+// a string costs what a pointer would.
+[[gnu::always_inline]] inline int peek(scan &k)
+{
+    if (__builtin_expect(k.stream != nullptr, 0))
+        return stream_peek(k);
+    return *k.in ? *k.in : EOF;
+}
+
+// A stream's byte looked at, taken.
+[[gnu::always_inline]] inline void stream_take(scan &k)
+{
+    k.ahead = none_ahead;
+    k.taken++;
+}
+
+// Takes a stream's byte looked at and looks at the next, within width
+// (which counts the byte taken): EOF once the width is used up, without
+// reading past it.
+int take_next(scan &k, size_t &width)
+{
+    stream_take(k);
+    return --width ? stream_peek(k) : EOF;
+}
+
+// Takes the byte peek gave.
+[[gnu::always_inline]] inline void take(scan &k)
+{
+    if (__builtin_expect(k.stream != nullptr, 0))
+        stream_take(k);
+    else
+        k.in++;
+}
+
+size_t position(const scan &k) { return k.stream ? k.taken : (size_t)(k.in - k.start); }
+
+[[gnu::always_inline]] inline bool at_end(scan &k) { return peek(k) == EOF; }
+
+// Takes the next byte if it is c, which is not 0: whether it was.
+[[gnu::always_inline]] inline bool take_if(scan &k, unsigned c)
+{
+    if (__builtin_expect(k.stream != nullptr, 0)) {
+        if (stream_peek(k) != (int)c)
+            return false;
+        stream_take(k);
+        return true;
+    }
+    if (*k.in != c)
+        return false;
+    k.in++;
+    return true;
+}
+
+// A string's white space is passed over with a pointer of its own, in
+// line; a stream's out of line.
+const unsigned char *skip_string_space(const unsigned char *in)
+{
+    while (char_class(*in) & class_space)
+        in++;
+    return in;
+}
+
+[[gnu::noinline]] void skip_stream_space(scan &k)
+{
+    while (is_space(stream_peek(k)))
+        stream_take(k);
+}
+
+[[gnu::always_inline]] inline void skip_space(scan &k)
+{
+    if (__builtin_expect(k.stream != nullptr, 0))
+        skip_stream_space(k);
+    else
+        k.in = skip_string_space(k.in);
+}
 
 // One conversion specification: %, then *, the width and the length
 // modifiers.  The rank is -2 (char) to 2 (long long) once clamped.
@@ -92,17 +181,34 @@ void store_integer(void *to, int rank, uintmax_t value)
 // run took anything.
 bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, bool invert)
 {
-    const unsigned char *from = k.in;
-    for (; width; width--) {
-        unsigned c = *k.in;
-        if (!c || (set ? set->has(c) == invert : is_space(c)))
-            break;
-        if (to)
-            *to++ = static_cast<unsigned char>(c);
-        k.in++;
+    if (!k.stream) {
+        // A string's run with a pointer of its own: the stores through to
+        // make the compiler reload anything kept in k.
+        const unsigned char *in = k.in;
+        for (; width; width--) {
+            unsigned c = *in;
+            if (!c || (set ? set->has(c) == invert : (char_class(c) & class_space)))
+                break;
+            if (to)
+                *to++ = static_cast<unsigned char>(c);
+            in++;
+        }
+        if (in == k.in)
+            return false;
+        k.in = in;
+    } else {
+        size_t from = k.taken;
+        for (; width; width--) {
+            int c = stream_peek(k);
+            if (c == EOF || (set ? set->has((unsigned)c) == invert : is_space(c)))
+                break;
+            if (to)
+                *to++ = static_cast<unsigned char>(c);
+            stream_take(k);
+        }
+        if (k.taken == from)
+            return false;
     }
-    if (k.in == from)
-        return false;
     if (to) {
         *to = 0;
         k.count++;
@@ -115,7 +221,7 @@ bool take_run(scan &k, unsigned char *to, size_t width, const byte_set *set, boo
 failure match_set(scan &k, unsigned char *to, size_t width, const byte_set &set, bool invert)
 {
     bool took = take_run(k, to, width, &set, invert);
-    if (!*k.in)
+    if (at_end(k))
         return failure::input;
     return took ? failure::none : failure::matching;
 }
@@ -125,22 +231,84 @@ failure copy_bytes(scan &k, const spec &sp)
 {
     unsigned char *to = static_cast<unsigned char *>(destination(k, sp));
     for (size_t w = sp.width == no_width ? 1 : sp.width; w; w--) {
-        if (!*k.in)
+        int c = peek(k);
+        if (c == EOF)
             return failure::input;
         if (to)
-            *to++ = *k.in;
-        k.in++;
+            *to++ = (unsigned char)c;
+        take(k);
     }
     if (to)
         k.count++;
     return failure::none;
 }
 
+// A digit's value, 36 or more for a byte that is none.
+unsigned digit_value(int c)
+{
+    if (unsigned(c - '0') < 10)
+        return unsigned(c - '0');
+    unsigned letter = unsigned((c | 0x20) - 'a');
+    return letter < 26 ? letter + 10 : 36;
+}
+
+// An integer from a stream, as scan_unsigned_n reads one from a string:
+// a sign, a base prefix, then digits, within the width; the value modulo
+// 2^64, negated for a minus.  Whether anything was taken.
+[[gnu::noinline]] uintmax_t stream_integer(scan &k, int base, size_t width, bool &took)
+{
+    size_t from = k.taken;
+    int c = width ? stream_peek(k) : EOF;
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = take_next(k, width);
+    if (c == '0' && (base == 0 || base == 16)) {
+        c = take_next(k, width);
+        if ((c | 0x20) == 'x') {
+            c = take_next(k, width);
+            base = 16;
+        } else if (base == 0) {
+            base = 8;
+        }
+    }
+    if (base == 0)
+        base = 10;
+    uintmax_t value = 0;
+    for (unsigned d; (d = digit_value(c)) < (unsigned)base; c = take_next(k, width))
+        value = value * (unsigned)base + d;
+    took = k.taken != from;
+    return negative ? 0 - value : value;
+}
+
+// A converted integer stored (unless suppressed) and counted.
+[[gnu::always_inline]] inline failure stored(scan &k, const spec &sp, int rank, uintmax_t value)
+{
+    if (void *to = destination(k, sp)) {
+        store_integer(to, rank, value);
+        k.count++;
+    }
+    return failure::none;
+}
+
+[[gnu::noinline]] failure convert_stream_integer(scan &k, const spec &sp, int base, int rank)
+{
+    skip_stream_space(k);
+    if (stream_peek(k) == EOF)
+        return failure::input;
+    bool took;
+    uintmax_t value = stream_integer(k, base, sp.width, took);
+    if (!took)
+        return failure::matching;
+    return stored(k, sp, rank, value);
+}
+
 // %d %i %o %u %x %X %p %P.  The parser applies a sign in 64-bit two's
 // complement and checks no range, so "-5" read by %u is 0xfffffffb.
 failure convert_integer(scan &k, const spec &sp, int base, int rank)
 {
-    k.in = skip_space(k.in);
+    if (__builtin_expect(k.stream != nullptr, 0))
+        return convert_stream_integer(k, sp, base, rank);
+    k.in = skip_string_space(k.in);
     if (!*k.in)
         return failure::input;
     char *end;
@@ -148,11 +316,7 @@ failure convert_integer(scan &k, const spec &sp, int base, int rank)
     if (end == reinterpret_cast<const char *>(k.in))
         return failure::matching;
     k.in = reinterpret_cast<const unsigned char *>(end);
-    if (void *to = destination(k, sp)) {
-        store_integer(to, rank, value);
-        k.count++;
-    }
-    return failure::none;
+    return stored(k, sp, rank, value);
 }
 
 // The conversion named by c, every one but [.
@@ -175,7 +339,7 @@ failure convert(scan &k, const spec &sp, unsigned c)
     case 'n':
         // Reads nothing and is not counted: it cannot fail.
         if (void *to = destination(k, sp))
-            store_integer(to, sp.rank, static_cast<uintmax_t>(k.in - k.start));
+            store_integer(to, sp.rank, static_cast<uintmax_t>(position(k)));
         return failure::none;
     case 'c':
         return copy_bytes(k, sp);
@@ -183,13 +347,10 @@ failure convert(scan &k, const spec &sp, unsigned c)
         // No leading white space is skipped; meeting it stores nothing
         // and is no failure.  Reaching the end of the input ends the scan.
         take_run(k, static_cast<unsigned char *>(destination(k, sp)), sp.width, nullptr, false);
-        return *k.in ? failure::none : failure::input;
+        return at_end(k) ? failure::input : failure::none;
     }
     case '%':
-        if (*k.in != '%')
-            return failure::matching;
-        k.in++;
-        return failure::none;
+        return take_if(k, '%') ? failure::none : failure::matching;
     default:
         return failure::matching;
     }
@@ -197,12 +358,15 @@ failure convert(scan &k, const spec &sp, unsigned c)
 
 inline bool is_digit(unsigned c) { return c - '0' < 10; }
 
-} // namespace
-
-extern "C" int vsscanf(const char *input, const char *format, va_list args)
+// One scan over a string, or over a stream when there is one; the byte a
+// stream's scan looked at and did not take goes back.
+int run(const char *input, const char *format, va_list args, FILE *stream)
 {
     scan k;
     k.in = k.start = reinterpret_cast<const unsigned char *>(input);
+    k.stream = stream;
+    k.ahead = none_ahead;
+    k.taken = 0;
     k.count = 0;
     va_copy(k.args, args);
 
@@ -222,11 +386,9 @@ extern "C" int vsscanf(const char *input, const char *format, va_list args)
             if (c == '%') {
                 sp = {false, no_width, 0};
                 st = state::after_percent;
-            } else if (is_space(c)) {
-                k.in = skip_space(k.in);
-            } else if (*k.in == c) {
-                k.in++;
-            } else {
+            } else if (char_class(c) & class_space) {
+                skip_space(k);
+            } else if (!take_if(k, c)) {
                 failed = failure::matching; // the end of the input too
             }
             break;
@@ -306,5 +468,23 @@ extern "C" int vsscanf(const char *input, const char *format, va_list args)
         }
     }
     va_end(k.args);
+    if (__builtin_expect(k.ahead >= 0, 0))
+        ungetc(k.ahead, stream);
     return failed == failure::input && k.count == 0 ? -1 : k.count;
+}
+
+} // namespace
+
+extern "C" {
+
+int vsscanf(const char *input, const char *format, va_list args)
+{
+    return run(input, format, args, nullptr);
+}
+
+int vfscanf(FILE *stream, const char *format, va_list args)
+{
+    return run(nullptr, format, args, stream);
+}
+
 }

@@ -23,6 +23,11 @@ struct option {
    given without "=value" sets optarg to null. */
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *longopts, int *longindex);
+/* getopt_long, where a single '-' starts a long option too ("-name"),
+   unless the element is "-x" for an option letter x, or names no long
+   option but starts with an option letter. */
+int getopt_long_only(int argc, char *const argv[], const char *optstring,
+                     const struct option *longopts, int *longindex);
 
 __TINYRT_END
 

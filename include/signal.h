@@ -217,6 +217,10 @@ typedef struct {
 } stack_t;
 #define SS_ONSTACK 1
 #define SS_DISABLE 2
+/* The kernel's signal frame takes at most MINSIGSTKSZ; no function of the
+   library has a frame above 1536 bytes, and its deepest chain (printing)
+   about 1.5 KiB, so a handler on a SIGSTKSZ stack can call any of them
+   (those listed on the differences page as bigger aside). */
 #define MINSIGSTKSZ 2048
 #define SIGSTKSZ 8192
 int sigaltstack(const stack_t *stack, stack_t *old_stack);

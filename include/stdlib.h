@@ -57,6 +57,11 @@ void *calloc(size_t count, size_t size);
 int mkstemp(char *template_name);
 int mkostemp(char *template_name, int flags);
 char *mkdtemp(char *template_name);
+/* Only a name that is free now (lstat finds nothing there), put into the
+   template, which is returned; "" when none was found (errno EINVAL or
+   EEXIST).  Another process can take the name before it is used: prefer
+   mkstemp. */
+char *mktemp(char *template_name);
 /* The absolute path with no ".", "..", repeated slashes or symbolic links
    in it, found by walking the path and reading each link (no /proc); into
    resolved (PATH_MAX bytes), or a new heap block when resolved is null. */
@@ -75,6 +80,26 @@ long strtol(const char *s, char **end, int base);
 unsigned long strtoul(const char *s, char **end, int base);
 __extension__ long long strtoll(const char *s, char **end, int base);
 __extension__ unsigned long long strtoull(const char *s, char **end, int base);
+/* The value nearest to the text (ties to even): decimal or "0x"
+   hexadecimal, with an exponent (e or p), or "inf", "infinity", "nan",
+   "nan(chars)", any case, after white space and a sign.  ERANGE on
+   overflow (an infinity) and when an inexact result is below the least
+   normal value.  strtold's long double holds the nearest double (its low
+   part is 0).  atof is strtod without the end. */
+double atof(const char *s);
+double strtod(const char *s, char **end);
+float strtof(const char *s, char **end);
+long double strtold(const char *s, char **end);
+
+/* Multibyte characters: each is one byte, and its wide character is the
+   byte's value (see wchar.h).  No shift states: mblen, mbtowc and wctomb
+   of a null pointer give 0.  A wide character above 255 has no byte:
+   EILSEQ. */
+int mblen(const char *s, size_t n);
+int mbtowc(wchar_t *wc, const char *s, size_t n);
+int wctomb(char *s, wchar_t wc);
+size_t mbstowcs(wchar_t *dst, const char *src, size_t n);
+size_t wcstombs(char *dst, const wchar_t *src, size_t n);
 
 /* Pseudo-terminals. */
 /* A new master, opened read-write and not as the controlling terminal. */
@@ -124,6 +149,20 @@ void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, co
 /* compar(key, element). */
 void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
               int (*compar)(const void *, const void *));
+/* rand in [0, RAND_MAX], random in [0, 2^31): one generator, the additive
+   one of random(3) (its sequences for a seed are those of the BSD and GNU
+   libraries), 1 its seed until srand or srandom.  initstate gives it a
+   state buffer of 8 to 256 bytes (more bytes, a longer period; below 32
+   the plain linear generator), 4-byte aligned, and returns the one
+   before; setstate goes back to such a buffer. */
+#define RAND_MAX 2147483647
+int rand(void);
+void srand(unsigned seed);
+long random(void);
+void srandom(unsigned seed);
+char *initstate(unsigned seed, char *state, size_t size);
+char *setstate(char *state);
+
 /* The 48-bit generator: lrand48 and nrand48 in [0, 2^31), mrand48 and
    jrand48 in [-2^31, 2^31).  lrand48 and mrand48 draw from the library's
    state (0 until seeded), nrand48 and jrand48 from the caller's. */

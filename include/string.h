@@ -57,6 +57,16 @@ int strncmp(const char *a, const char *b, size_t n);
 char *strchr(const char *s, int c);
 char *strrchr(const char *s, int c);
 char *strstr(const char *haystack, const char *needle);
+/* strstr with upper and lower case equal. */
+char *strcasestr(const char *haystack, const char *needle);
+/* The C locale collates by byte value: strcoll is strcmp, and strxfrm
+   copies src when it fits in n bytes; both give src's length. */
+int strcoll(const char *a, const char *b);
+size_t strxfrm(char *dst, const char *src, size_t n);
+/* strcmp, but where the strings first differ digit runs compare by value
+   ("a9" before "a10"); a run with leading zeros is a fraction, before the
+   runs without ("000" < "00" < "01" < "010" < "09" < "0" < "1" < "9" < "10"). */
+int strverscmp(const char *a, const char *b);
 size_t strspn(const char *s, const char *set);
 size_t strcspn(const char *s, const char *set);
 char *strpbrk(const char *s, const char *set);

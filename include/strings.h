@@ -14,6 +14,9 @@ void bzero(void *s, size_t n);
 int strcasecmp(const char *a, const char *b);
 int strncasecmp(const char *a, const char *b, size_t n);
 
+/* The place of the lowest bit set in i, 1 to 32, or 0 when i is 0. */
+int ffs(int i);
+
 __TINYRT_END
 
 #endif

@@ -56,7 +56,7 @@ unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
 
 /* Program execution: the exec family returns only on failure, with -1.
-   The p forms search PATH (default "/bin:/usr/bin:.") when the file name
+   The p forms search PATH (default "/bin:/usr/bin") when the file name
    holds no '/'; the l forms take the arguments as a list that ends with a
    null pointer, followed by the environment for the e forms. */
 int execv(const char *path, char *const argv[]);
@@ -68,13 +68,15 @@ int execlp(const char *file, const char *arg0, ...);
 int execlpe(const char *file, const char *arg0, ...);
 /* Changes to / (unless nochdir) and points 0, 1 and 2 at /dev/null
    (unless noclose), then forks: the caller ends with status 0 and the
-   child returns setsid's result. */
+   child returns 0. */
 int daemon(int nochdir, int noclose);
 
-/* Option parsing in the strict form: the first non-option ends the scan,
-   nothing is reordered and nothing is printed.  optind reads 0 before the
-   first call.  opterr is there for the programs that set it, and changes
-   nothing. */
+/* Option parsing: the first non-option ends the scan (or, after a
+   leading '-' in the option string, comes back as option 1), nothing is
+   reordered and nothing is printed; "x::" makes x's argument optional.
+   optind reads 0 before the first call and says where the scan goes on;
+   0 starts afresh.  opterr is there for the programs that set it, and
+   changes nothing. */
 extern char *optarg;
 extern int optind, optopt, opterr;
 int getopt(int argc, char *const argv[], const char *optstring);
@@ -136,6 +138,10 @@ int fdatasync(int fd);
 int ftruncate(int fd, off_t length);
 void sync(void);
 int syncfs(int fd);
+
+/* n bytes of from into to, each pair swapped; an odd last byte is not
+   copied. */
+void swab(const void *from, void *to, ssize_t n);
 
 /* Program break */
 int brk(void *end);
@@ -212,6 +218,11 @@ size_t confstr(int name, char *buffer, size_t size);
    ERANGE). */
 char *ttyname(int fd);
 int ttyname_r(int fd, char *buffer, size_t size);
+/* The account name of the session's login user id (/proc/self/loginuid);
+   ENXIO when the session has none.  getlogin_r returns 0 or the error
+   number (ERANGE for a buffer too small). */
+char *getlogin(void);
+int getlogin_r(char *name, size_t size);
 
 /* The terminal's foreground process group. */
 pid_t tcgetpgrp(int fd);

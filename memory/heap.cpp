@@ -96,12 +96,8 @@ heap_block *merge_free(heap_block *b)
 // and merged with whatever free memory it touches.
 heap_block *grow(unsigned need)
 {
-    // A need within 64 KiB of 4 GiB rounds to 0: no mapping can hold it.
+    // need is at most PTRDIFF_MAX + 17 (block_length_for): this cannot wrap.
     unsigned long chunk = (need + mapping_unit - 1) & ~(mapping_unit - 1);
-    if (chunk == 0) {
-        errno = ENOMEM;
-        return nullptr;
-    }
     void *m = mmap2(nullptr, chunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, 0, 0);
     if (m == MAP_FAILED)
         return nullptr;

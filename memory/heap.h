@@ -16,18 +16,18 @@ constexpr unsigned smallest_block = heap_smallest_block;
 static_assert(sizeof(heap_block) == 24 && alignof(heap_block) <= header_size);
 
 // The block length for a request of size bytes: 16 bytes of header plus
-// the request rounded up to 16.  0 when that does not fit in 32 bits.
+// the request rounded up to 16.  0 for a request above PTRDIFF_MAX, in
+// which the difference of two pointers could overflow.
 constexpr unsigned block_length_for(size_t size)
 {
-    unsigned length;
-    if (__builtin_add_overflow(size, smallest_block - 1, &length))
+    if (size > __PTRDIFF_MAX__)
         return 0;
-    return length & ~(header_size - 1);
+    return (size + smallest_block - 1) & ~(header_size - 1);
 }
 static_assert(block_length_for(1) == 32 && block_length_for(16) == 32);
 static_assert(block_length_for(17) == 48 && block_length_for(32) == 48);
 static_assert(block_length_for(65520) == 65536 && block_length_for(65521) == 65552);
-static_assert(block_length_for(0xffffffe0) == 0xfffffff0 && block_length_for(0xffffffe1) == 0);
+static_assert(block_length_for(0x7fffffff) == 0x80000010 && block_length_for(0x80000000) == 0);
 
 inline heap_block *block_of(void *p)
 {

@@ -17,8 +17,8 @@ extern "C" void *realloc(void *p, size_t size)
         free(p);
         return nullptr;
     }
-    // A size no block can hold fails as malloc fails for it, with the old
-    // block untouched; rounded blindly it would wrap to a small length.
+    // A size no block may hold fails as malloc fails for it, with the old
+    // block untouched.
     unsigned need = block_length_for(size);
     if (need == 0) {
         errno = ENOMEM;
@@ -27,8 +27,9 @@ extern "C" void *realloc(void *p, size_t size)
     unsigned length = block_of(p)->length;
     if (length >= need && need >= length >> 2)
         return p;
-    // need bytes of payload: when shrinking, the copy of need bytes fits.
-    void *q = malloc(need);
+    // need bytes of payload (size's own when need is more than a block
+    // may hold): when shrinking, the copy of need bytes fits.
+    void *q = malloc(need <= __PTRDIFF_MAX__ ? need : size);
     if (!q)
         return nullptr;
     unsigned old_payload = length - header_size;

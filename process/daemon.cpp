@@ -1,6 +1,7 @@
 // daemon: detach from the terminal and the session.  The directory and
 // the standard descriptors change in the caller, before the one fork;
-// the parent ends at once and the child leads a new session.
+// the parent ends at once and the child leads a new session and gets 0,
+// so that the usual "if (daemon(0, 0) != 0) exit(1);" keeps it.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ extern "C" int daemon(int nochdir, int noclose)
     case -1:
         return -1;
     case 0:
-        return setsid();
+        return setsid() < 0 ? -1 : 0;
     default:
         _exit(0);
     }

@@ -1,8 +1,10 @@
 // The exec family over execve.  The list forms build their argument
-// vector on the stack, sized by a first walk over the arguments; the
-// search forms try the elements of PATH in order.  Nothing here touches
-// the heap, so a child of vfork may call any of them.
+// vector in a fixed array on the stack; the search forms try the
+// elements of PATH in order, each joined to the name in a buffer of
+// PATH_MAX on the stack, as long a path as the kernel takes.  Nothing
+// here touches the heap, so a child of vfork may call any of them.
 #include <errno.h>
+#include <limits.h>
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
@@ -10,8 +12,13 @@
 
 namespace {
 
-constexpr char default_search_path[] = "/bin:/usr/bin:.";
-constexpr size_t candidate_size = 4096;
+// Without PATH, the system folders only: never the current directory,
+// where anyone may have left a program of the same name.
+constexpr char default_search_path[] = "/bin:/usr/bin";
+constexpr size_t candidate_size = PATH_MAX;
+// The list forms' vector, its null included: room for the longest list
+// a C call is sure to carry (127 arguments, the path among them).
+constexpr size_t list_max = 128;
 
 // Errors after which a later element would fail alike (or the program
 // was found and cannot run): the search stops there.
@@ -21,21 +28,19 @@ bool ends_search(int error)
 }
 
 // arg0 and the list after it up to its null pointer, as a vector; then
-// the environment after that pointer when with_environment is set.
+// the environment after that pointer when with_environment is set.  A
+// list longer than the vector is E2BIG, before anything runs.
 int exec_list(const char *file, const char *arg0, va_list arguments, bool search,
               bool with_environment)
 {
-    va_list walk;
-    va_copy(walk, arguments);
-    size_t count = 1;
-    while (va_arg(walk, char *))
-        count++;
-    va_end(walk);
-
-    char *vector[count + 1];
+    char *vector[list_max];
     vector[0] = const_cast<char *>(arg0);
-    for (size_t i = 1; i <= count; i++)
-        vector[i] = va_arg(arguments, char *);
+    for (size_t i = 1; (vector[i] = va_arg(arguments, char *)); i++) {
+        if (i == list_max - 1) {
+            errno = E2BIG;
+            return -1;
+        }
+    }
     char *const *envp = with_environment ? va_arg(arguments, char *const *) : environ;
     return search ? execvpe(file, vector, envp) : execve(file, vector, envp);
 }

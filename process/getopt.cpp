@@ -1,9 +1,14 @@
-// Option parsing in the strict form: scanning stops at the first element
-// that is not an option, nothing is reordered, grouped letters come one
-// per call, and nothing is ever printed.  Only the first argc elements
-// are read: a vector need not end with a null pointer right there.  getopt and getopt_long share
-// optind, optarg and optopt but each keeps its own place, so switching
-// from one to the other restarts the scan.
+// Option parsing.  Elements are never reordered: scanning stops at the
+// first element that is not an option, or, with a leading '-' in the
+// option string, hands each such element back as option 1.  Grouped
+// letters come one per call, and nothing is ever printed.  Only the first
+// argc elements are read: a vector need not end with a null pointer right
+// there.
+//
+// optind says where the scan goes on.  The place inside a group of
+// letters is kept only for the element it was in, of the vector it was
+// in: a scan that goes on from where it stopped continues the group, any
+// other starts the element at its first letter.  optind 0 starts afresh.
 #include <getopt.h>
 #include <string.h>
 #include <unistd.h>
@@ -17,22 +22,17 @@ int optopt;
 // Programs set it to 0 to keep the messages away; there are none to keep.
 int opterr = 1;
 
-char *getopt_scan_pos;
-char *const *getopt_saved_argv;
-const char *getopt_saved_optstring;
-char *getopt_long_scan_pos;
-char *const *getopt_long_saved_argv;
-const char *getopt_long_saved_optstring;
+char *getopt_place;
+char *const *getopt_place_argv;
+int getopt_place_index;
 }
 
 namespace {
 
-// Whether pos points into element, before its terminator.  A position
-// left in an earlier element (the usual case: the vector's strings lie in
-// ascending order) is turned away without a walk.
+// Whether pos points into element, before its terminator.
 bool inside(const char *element, const char *pos)
 {
-    if (reinterpret_cast<unsigned long>(pos) < reinterpret_cast<unsigned long>(element))
+    if (reinterpret_cast<unsigned long>(pos) <= reinterpret_cast<unsigned long>(element))
         return false;
     const char *p = element;
     while (p != pos && *p)
@@ -46,31 +46,70 @@ inline char *element_at(int argc, char *const argv[], int index)
     return index < argc ? argv[index] : nullptr;
 }
 
-// "--name" or "--name=value", by exact name; optind has moved past it.
-// Out of line, so that a short option's path keeps a small frame.
-[[gnu::noinline]] int long_option(int argc, char *const argv[], char *name, const struct option *longopts,
-                                  int *longindex)
+// The option string's letters, after a leading '+' or '-' (the scan's
+// mode), and the result for a missing argument, chosen by a ':' after it.
+struct letters {
+    const char *spec;
+    char mode;
+    int missing;
+};
+
+letters read_optstring(const char *optstring)
 {
-    const char *end = name;
-    while (*end && *end != '=')
-        end++;
-    const size_t length = static_cast<size_t>(end - name);
+    letters l{optstring, 0, '?'};
+    if (*l.spec == '+' || *l.spec == '-')
+        l.mode = *l.spec++;
+    if (*l.spec == ':')
+        l.missing = ':';
+    return l;
+}
+
+// The letter's place in the option string, or null; ':' is never a letter.
+const char *find_letter(const char *spec, unsigned char letter)
+{
+    if (letter == ':')
+        return nullptr;
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(spec);
+    for (unsigned c = *s; c != letter; c = *++s)
+        if (c == 0)
+            return nullptr;
+    return reinterpret_cast<const char *>(s);
+}
+
+// The record named by the text at name up to '=' or its end, in full; *end
+// is where the name stops.  Null when none is.
+const struct option *find_long(const struct option *longopts, const char *name, const char **end)
+{
+    const char *e = name;
+    while (*e && *e != '=')
+        e++;
+    *end = e;
+    const size_t length = static_cast<size_t>(e - name);
     const struct option *record = longopts;
     while (record->name && (strncmp(record->name, name, length) != 0 || record->name[length] != 0))
         record++;
-    if (record->name == nullptr)
-        return '?';
+    return record->name ? record : nullptr;
+}
+
+// The option of record, whose name ends at end ('=' and its value, or
+// nothing); optind has moved past its element.  Out of line, so that a
+// short option's path keeps a small frame.
+[[gnu::noinline]] int long_option(int argc, char *const argv[], const struct option *longopts,
+                                  const struct option *record, const char *end, int *longindex,
+                                  int missing)
+{
     if (longindex)
         *longindex = static_cast<int>(record - longopts);
-
     if (*end == '=') {
         if (record->has_arg == no_argument)
             return '?';
         optarg = const_cast<char *>(end + 1);
     } else if (record->has_arg == required_argument) {
         optarg = element_at(argc, argv, optind);
-        if (optarg == nullptr)
-            return '?';
+        if (optarg == nullptr) {
+            optopt = record->val;
+            return missing;
+        }
         optind++;
     } else if (record->has_arg == optional_argument) {
         // No value given: say so, rather than leave an earlier option's.
@@ -83,62 +122,83 @@ inline char *element_at(int argc, char *const argv[], int index)
     return record->val;
 }
 
-// One call of either routine, on that routine's private cells; long
-// options only when there is a table (getopt_long's calls).
-int next_option(int argc, char *const argv[], const char *optstring, char *&pos,
-                char *const *&saved_argv, const char *&saved_optstring,
-                const struct option *longopts, int *longindex)
+// One call of any of the three routines; long options only when there is
+// a table, and after a single '-' too when long_only is set.
+int next_option(int argc, char *const argv[], const char *optstring,
+                const struct option *longopts, int *longindex, bool long_only)
 {
-    if (optstring != saved_optstring || argv != saved_argv || optind <= 0 || optind > argc) {
+    if (optind <= 0) {
         optind = 1;
-        pos = nullptr;
-        saved_argv = argv;
-        saved_optstring = optstring;
+        getopt_place = nullptr;
     }
+    const letters l = read_optstring(optstring);
     char *element = element_at(argc, argv, optind);
-    if (element == nullptr || element[0] != '-' || element[1] == 0)
-        return -1;
-    if (element[1] == '-') {
-        if (element[2] == 0) {
+    char *place = getopt_place;
+    getopt_place = nullptr;
+    if (place && (argv != getopt_place_argv || optind != getopt_place_index || !element ||
+                  !inside(element, place)))
+        place = nullptr;
+
+    if (place == nullptr) {
+        if (element == nullptr)
+            return -1;
+        if (element[0] != '-' || element[1] == 0) {
+            if (l.mode != '-')
+                return -1;
+            optarg = element;
+            optind++;
+            return 1;
+        }
+        if (element[1] == '-' && element[2] == 0) {
             optind++;
             return -1;
         }
-        if (longopts) {
-            optind++;
-            return long_option(argc, argv, element + 2, longopts, longindex);
+        // After a single '-' (getopt_long_only), "-x" is the letter x
+        // whenever x is an option, and so is a longer element that names
+        // no long option but starts with one.
+        const bool dashes = element[1] == '-';
+        const bool letter = !dashes && find_letter(l.spec, static_cast<unsigned char>(element[1]));
+        if (longopts && (dashes || long_only) && (!letter || element[2])) {
+            const char *end;
+            const struct option *record = find_long(longopts, element + 1 + dashes, &end);
+            if (record || !letter) {
+                optind++;
+                if (record == nullptr)
+                    return '?';
+                return long_option(argc, argv, longopts, record, end, longindex, l.missing);
+            }
         }
+        place = element + 1;
     }
 
-    if (pos == nullptr || !inside(element, pos))
-        pos = element + 1;
-    // Bytes as unsigned values: the letter's look-up is the loop that
-    // counts, and no byte needs widening in it.
-    const unsigned char letter = static_cast<unsigned char>(*pos++);
-    const unsigned char *spec = reinterpret_cast<const unsigned char *>(optstring);
-    for (unsigned c = *spec; c != letter && c; c = *++spec)
-        ;
-    if (letter == ':' || *spec == 0) {
+    const unsigned char letter = static_cast<unsigned char>(*place++);
+    const char *spec = find_letter(l.spec, letter);
+    int result = letter;
+    if (spec == nullptr) {
         optopt = letter;
-        if (*pos == 0)
-            optind++;
-        return '?';
-    }
-    if (spec[1] == ':') {
-        if (*pos) {
-            optarg = pos;
-            optind++;
+        result = '?';
+    } else if (spec[1] == ':') {
+        if (*place) {
+            optarg = place;
+        } else if (spec[2] == ':') {
+            // An optional argument is only ever attached to its letter.
+            optarg = nullptr;
         } else if (element_at(argc, argv, optind + 1)) {
-            optarg = argv[optind + 1];
-            optind += 2;
+            optarg = argv[++optind];
         } else {
             optopt = letter;
-            optind++;
-            return optstring[0] == ':' ? ':' : '?';
+            result = l.missing;
         }
-    } else if (*pos == 0) {
+        place = nullptr;
+    }
+    if (place && *place) {
+        getopt_place = place;
+        getopt_place_argv = argv;
+        getopt_place_index = optind;
+    } else {
         optind++;
     }
-    return letter;
+    return result;
 }
 
 } // namespace
@@ -147,15 +207,19 @@ extern "C" {
 
 int getopt(int argc, char *const argv[], const char *optstring)
 {
-    return next_option(argc, argv, optstring, getopt_scan_pos, getopt_saved_argv,
-                       getopt_saved_optstring, nullptr, nullptr);
+    return next_option(argc, argv, optstring, nullptr, nullptr, false);
 }
 
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *longopts, int *longindex)
 {
-    return next_option(argc, argv, optstring, getopt_long_scan_pos, getopt_long_saved_argv,
-                       getopt_long_saved_optstring, longopts, longindex);
+    return next_option(argc, argv, optstring, longopts, longindex, false);
+}
+
+int getopt_long_only(int argc, char *const argv[], const char *optstring,
+                     const struct option *longopts, int *longindex)
+{
+    return next_option(argc, argv, optstring, longopts, longindex, true);
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 // Sorting and binary search over caller arrays.  qsort is a comb sort
-// with the rule of 11: no recursion, no memory beyond its frame, elements
-// exchanged in place byte by byte.  It is not stable.
+// with the rule of 11, finished by an insertion sort: no recursion, no
+// memory beyond its frame, elements exchanged in place byte by byte.  It
+// is not stable.
 #include <stdlib.h>
 
 #include "string/internal.h"
@@ -23,24 +24,28 @@ static_assert(next_gap(2) == 1 && next_gap(1) == 1);
 
 extern "C" {
 
+// The gaps above 1 leave each element near its place.  Passes with gap 1
+// repeated until one exchanges nothing would finish the work, but never
+// end for a comparator that puts equal elements out of order both ways
+// round (a < b ? -1 : 1).  The insertion sort that takes their place
+// exchanges the same neighbours, never equal ones, so a consistent
+// comparator gets the very same arrangement, in fewer calls; and it ends
+// whatever the comparator says, after at most n(n-1)/2 calls.
 void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *))
 {
-    if (nmemb == 0)
+    if (nmemb < 2)
         return;
     char *const first = static_cast<char *>(base);
-    size_t gap = nmemb;
-    bool swapped;
-    do {
-        gap = next_gap(gap);
-        swapped = false;
-        char *const last = first + (nmemb - gap) * size;
-        for (char *a = first, *b = first + gap * size; a < last; a += size, b += size) {
-            if (compar(a, b) > 0) {
+    char *const end = first + nmemb * size;
+    for (size_t gap = next_gap(nmemb); gap > 1; gap = next_gap(gap)) {
+        char *const last = end - gap * size;
+        for (char *a = first, *b = first + gap * size; a < last; a += size, b += size)
+            if (compar(a, b) > 0)
                 mem_exchange(a, b, size);
-                swapped = true;
-            }
-        }
-    } while (gap > 1 || swapped);
+    }
+    for (char *next = first + size; next < end; next += size)
+        for (char *b = next; b > first && compar(b - size, b) > 0; b -= size)
+            mem_exchange(b - size, b, size);
 }
 
 // The key is always compar's first argument.

@@ -21,4 +21,26 @@ int putchar(int c)
     return fputc(c, stdout);
 }
 
+int getchar_unlocked(void)
+{
+    return fgetc(stdin);
+}
+
+int fileno_unlocked(FILE *stream)
+{
+    return fileno(stream);
+}
+
+int fflush_unlocked(FILE *stream)
+{
+    return fflush(stream);
+}
+
+// No stream is locked: the _unlocked names are the same functions.
+int getc_unlocked(FILE *stream) __attribute__((alias("fgetc")));
+int fgetc_unlocked(FILE *stream) __attribute__((alias("fgetc")));
+int putc_unlocked(int c, FILE *stream) __attribute__((alias("fputc")));
+int fputc_unlocked(int c, FILE *stream) __attribute__((alias("fputc")));
+int putchar_unlocked(int c) __attribute__((alias("putchar")));
+
 }

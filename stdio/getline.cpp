@@ -1,6 +1,6 @@
-// Lines of any length into a heap buffer that grows as they need, read a
-// byte at a time like fgets, so that nothing after the delimiter is taken
-// from the descriptor.
+// Lines of any length into a heap buffer that grows as they need, read as
+// fgets reads them (read_line_part), so that nothing after the delimiter
+// is taken from the descriptor.
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -17,7 +17,7 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream)
 {
     if (!line || !size) {
         errno = EINVAL;
-        stream_note(fileno(stream), stream_error);
+        stream_note(stream, stream_error);
         return -1;
     }
     if (!*line)
@@ -30,17 +30,15 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream)
             char *bigger = (char *)realloc(*line, grown);
             if (!bigger) {
                 errno = ENOMEM;
-                stream_note(fileno(stream), stream_error);
+                stream_note(stream, stream_error);
                 return -1;
             }
             *line = bigger;
             *size = grown;
         }
-        int c = fgetc(stream);
-        if (c == EOF)
-            break;
-        (*line)[n++] = (char)c;
-        if (c == (unsigned char)delimiter)
+        bool ended = false;
+        n += read_line_part(stream, *line + n, *size - n - 1, delimiter, &ended);
+        if (ended)
             break;
     }
     (*line)[n] = 0;

@@ -1,31 +1,27 @@
-// Lines and strings.  fgets reads a byte at a time, the price of taking
-// nothing after the newline from the descriptor without a buffer.
+// Lines and strings.  fgets reads as read_line_part does: nothing after
+// the newline leaves the descriptor.
 #include <stdio.h>
 #include <string.h>
+
+#include "stdio/state.h"
 
 extern "C" {
 
 char *fgets(char *buffer, int size, FILE *stream)
 {
-    char *at = buffer;
-    for (; size > 1; size--) {
-        int c = fgetc(stream);
-        if (c == EOF) {
-            // A last line without its newline is still a line; only
-            // nothing at all before end of file or an error is none, and
-            // then the buffer stays as it was.
-            if (at == buffer)
-                return nullptr;
-            *at = 0;
-            return buffer;
-        }
-        *at++ = (char)c;
-        if (c == '\n')
-            break;
-    }
-    // No room at all (a size of 0, or less) stores nothing.
-    if (size > 0)
-        *at = 0;
+    // No room even for the terminator: no string can be returned.
+    if (size <= 0)
+        return nullptr;
+    size_t n = 0, room = (size_t)size - 1;
+    bool ended = false;
+    while (n < room && !ended)
+        n += read_line_part(stream, buffer + n, room - n, '\n', &ended);
+    // A last line without its newline is still a line; only nothing at
+    // all before end of file or an error is none, and then the buffer
+    // stays as it was.
+    if (!n && room)
+        return nullptr;
+    buffer[n] = 0;
     return buffer;
 }
 
@@ -43,5 +39,9 @@ int puts(const char *s)
         return EOF;
     return 1;
 }
+
+// No stream is locked: the _unlocked names are the same functions.
+char *fgets_unlocked(char *buffer, int size, FILE *stream) __attribute__((alias("fgets")));
+int fputs_unlocked(const char *s, FILE *stream) __attribute__((alias("fputs")));
 
 }

@@ -60,3 +60,12 @@ int strcasecmp(const char *a, const char *b) { return compare_folded(a, b, stati
 int strncasecmp(const char *a, const char *b, size_t n) { return compare_folded(a, b, n); }
 
 } // extern "C"
+
+extern "C" char *strcasestr(const char *haystack, const char *needle)
+{
+    const size_t n = strlen(needle);
+    for (; *haystack; haystack++)
+        if (compare_folded(haystack, needle, n) == 0)
+            return const_cast<char *>(haystack);
+    return n ? nullptr : const_cast<char *>(haystack);
+}

@@ -1,6 +1,7 @@
-// Heap copies of strings.  The caller frees them.
+// Heap copies of strings, narrow and wide.  The caller frees them.
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 extern "C" {
 
@@ -19,5 +20,12 @@ char *strndup(const char *s, size_t n)
 }
 
 char *strdup(const char *s) { return strndup(s, static_cast<size_t>(-1)); }
+
+wchar_t *wcsdup(const wchar_t *s)
+{
+    const size_t n = wcslen(s) + 1;
+    wchar_t *copy = static_cast<wchar_t *>(malloc(n * sizeof *copy));
+    return copy ? wmemcpy(copy, s, n) : nullptr;
+}
 
 } // extern "C"

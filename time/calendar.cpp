@@ -58,10 +58,11 @@ static_assert(days_from_civil(-4800, 3) == -2472632);
 void to_fields(time_t t, long offset, const char *zone, struct tm *tm)
 {
     int days = floor_div(t, day);
+    // An offset of up to 25 hours either way carries up to two days.
     int seconds = (int)(t - days * day) + (int)offset;
-    if (seconds < 0)
+    while (seconds < 0)
         seconds += day, days--;
-    else if (seconds >= day)
+    while (seconds >= day)
         seconds -= day, days++;
 
     // Every day of a 32-bit time_t comes after March of the year 0, so the

@@ -20,7 +20,7 @@ TINYRT_HIDDEN extern const char *const month_names[12];
 TINYRT_HIDDEN const char *composite_format(char letter);
 
 // Fills every field of *tm for t seconds since 1970 in a zone offset
-// seconds east of UTC (less than a day either way).
+// seconds east of UTC (less than 25 hours either way).
 void to_fields(time_t t, long offset, const char *zone, struct tm *tm);
 
 // The seconds since 1970 that the fields name, read as UTC; the fields may

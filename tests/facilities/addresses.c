@@ -20,35 +20,57 @@ static struct in_addr v4(unsigned a, unsigned b, unsigned c, unsigned d)
 	return x;
 }
 
+/* aton: what inet_aton and inet_addr make of the text; pton: inet_pton's
+ * answer.  inet_pton takes four decimal parts of 0 to 255 and nothing
+ * else; inet_aton takes trailing text after white space, and a leading 0
+ * as decimal.  Neither takes a sign, a blank before a part, or a part
+ * that only wraps into range. */
 struct v4_text {
 	const char *text;
-	int valid;
+	int aton, pton;
 	unsigned char bytes[4];
 };
 
 static const struct v4_text v4_texts[] = {
-	{"192.168.1.2", 1, {192, 168, 1, 2}},
-	{"192.168.1.2 and more", 1, {192, 168, 1, 2}},
-	{"192.168.1.2.7", 1, {192, 168, 1, 2}},
-	{"10.0.0.1", 1, {10, 0, 0, 1}},
-	{"0.0.0.0", 1, {0, 0, 0, 0}},
-	{"255.255.255.255", 1, {255, 255, 255, 255}},
-	{" 1.2.3.4", 1, {1, 2, 3, 4}},       /* the scanner skips leading blanks */
-	{"010.1.1.1", 1, {10, 1, 1, 1}},     /* decimal, never octal */
-	{"127.1", 0, {0}},
-	{"1.2.3", 0, {0}},
-	{"1.2.3.", 0, {0}},
-	{"", 0, {0}},
-	{"a.b.c.d", 0, {0}},
-	{"0x7f.0.0.1", 0, {0}},
-	{"1..2.3", 0, {0}},
-	{"1.2.3.256", 0, {0}},               /* no part is cut to its low byte */
-	{"256.1.1.1", 0, {0}},
-	{"1.2.999.4", 0, {0}},
-	{"-1.2.3.4", 0, {0}},
-	{"1.2.3.-0", 1, {1, 2, 3, 0}},
-	{"+1.2.3.4", 1, {1, 2, 3, 4}},
-	{"1. 2.3.4", 1, {1, 2, 3, 4}},
+	{"192.168.1.2", 1, 1, {192, 168, 1, 2}},
+	{"10.0.0.1", 1, 1, {10, 0, 0, 1}},
+	{"0.0.0.0", 1, 1, {0, 0, 0, 0}},
+	{"255.255.255.255", 1, 1, {255, 255, 255, 255}},
+	{"192.168.1.2 and more", 1, 0, {192, 168, 1, 2}},
+	{"10.0.0.1 evil.example", 1, 0, {10, 0, 0, 1}},
+	{"1.2.3.4\t", 1, 0, {1, 2, 3, 4}},
+	{"1.2.3.4\n", 1, 0, {1, 2, 3, 4}},
+	{"010.1.1.1", 1, 0, {10, 1, 1, 1}},     /* decimal, never octal */
+	{"1.2.3.00", 1, 0, {1, 2, 3, 0}},
+	{"0000000001.2.3.4", 1, 0, {1, 2, 3, 4}},
+	{"192.168.1.2.7", 0, 0, {0}},
+	{"1.2.3.4.5", 0, 0, {0}},
+	{"1.2.3.4.", 0, 0, {0}},
+	{"1.2.3.4:80", 0, 0, {0}},
+	{"1.2.3.4/24", 0, 0, {0}},
+	{"1.2.3.4x", 0, 0, {0}},
+	{" 1.2.3.4", 0, 0, {0}},
+	{"1. 2.3.4", 0, 0, {0}},
+	{"1.2.3. 4", 0, 0, {0}},
+	{"127.1", 0, 0, {0}},
+	{"1.2.3", 0, 0, {0}},
+	{"1.2.3.", 0, 0, {0}},
+	{"", 0, 0, {0}},
+	{"a.b.c.d", 0, 0, {0}},
+	{"0x7f.0.0.1", 0, 0, {0}},
+	{"1..2.3", 0, 0, {0}},
+	{".1.2.3", 0, 0, {0}},
+	{"1.2.3.256", 0, 0, {0}},               /* no part is cut to its low byte */
+	{"256.1.1.1", 0, 0, {0}},
+	{"1.2.999.4", 0, 0, {0}},
+	{"192.168.1.4294967297", 0, 0, {0}},    /* nor wraps to 1 */
+	{"192.168.1.4294967296", 0, 0, {0}},
+	{"1.2.3.99999999999999999999", 0, 0, {0}},
+	{"-1.2.3.4", 0, 0, {0}},
+	{"1.2.3.-0", 0, 0, {0}},
+	{"1.2.3.-4294967295", 0, 0, {0}},
+	{"+1.2.3.4", 0, 0, {0}},
+	{"1.+2.3.4", 0, 0, {0}},
 };
 
 struct v6_text {
@@ -110,8 +132,8 @@ static void conversions(void)
 		in_addr_t want = INADDR_NONE;
 		test_case(t->text);
 		memset(&a, 0xee, sizeof a);
-		CHECK_EQ(inet_aton(t->text, &a), t->valid);
-		if (t->valid) {
+		CHECK_EQ(inet_aton(t->text, &a), t->aton);
+		if (t->aton) {
 			memcpy(&want, t->bytes, 4);
 			CHECK_MEM(&a.s_addr, t->bytes, 4);
 		} else {
@@ -119,9 +141,9 @@ static void conversions(void)
 		}
 		CHECK_EQ(inet_addr(t->text), want);
 		memset(out, 0xee, sizeof out);
-		CHECK_EQ(inet_pton(AF_INET, t->text, out), t->valid);
-		CHECK_MEM(out, t->valid ? t->bytes : (const unsigned char *)"\xee\xee\xee\xee", 4);
-		if (t->valid) {
+		CHECK_EQ(inet_pton(AF_INET, t->text, out), t->pton);
+		CHECK_MEM(out, t->pton ? t->bytes : (const unsigned char *)"\xee\xee\xee\xee", 4);
+		if (t->pton) {
 			/* and back */
 			char want_text[16];
 			const unsigned char *b = t->bytes;

@@ -2,9 +2,13 @@
  * blank lines, escapes, missing numbers, a last line without a newline
  * and a line longer than the caller's buffer; hasmntopt's whole-word
  * rule; addmntent writing what getmntent reads back; and the running
- * system's /proc/mounts, read only. */
+ * system's /proc/mounts, read only.  An entry longer than addmntent's
+ * own buffer goes through the heap: written whole, or, with the heap
+ * exhausted, not at all (1, ENOMEM), while a short one still goes. */
 #include "harness.h"
 #include <mntent.h>
+#include <errno.h>
+#include <stdlib.h>
 #include <string.h>
 
 static const char table[] =
@@ -106,6 +110,45 @@ static void test_add(const char *path)
 	CHECK_EQ(addmntent((FILE *)(99 + 1), &out), 1);
 }
 
+static void test_add_long(const char *path)
+{
+	static char dir[1200], text[4096];
+	struct mntent out = {"/dev/x", dir, "ext4", "rw", 0, 0}, *m;
+	FILE *f;
+	int fd, n, i;
+
+	for (i = 0; i < 300; i++)
+		h_copy(dir + 3 * i, "/ d", 3); /* 300 blanks, each written as 4 bytes */
+	f = setmntent(path, "w");
+	CHECK_EQ(addmntent(f, &out), 0);
+	endmntent(f);
+	f = setmntent(path, "r");
+	m = getmntent(f);
+	CHECK(m != 0);
+	if (m) {
+		CHECK_STR(m->mnt_dir, dir);
+		CHECK_STR(m->mnt_type, "ext4");
+	}
+	CHECK(getmntent(f) == 0);
+	endmntent(f);
+
+	f = setmntent(path, "w");
+	reserve_address_space();
+	while (malloc(1))
+		;
+	errno = 0;
+	CHECK_EQ(addmntent(f, &out), 1);
+	CHECK_ERRNO(ENOMEM);
+	out.mnt_dir = "/short";
+	CHECK_EQ(addmntent(f, &out), 0);
+	endmntent(f);
+	release_address_space();
+	fd = open(path, O_RDONLY, 0);
+	n = (int)read(fd, text, sizeof text);
+	close(fd);
+	CHECK_MEM(text, "/dev/x /short ext4 rw 0 0\n", n);
+}
+
 static void test_proc_mounts(void)
 {
 	FILE *f = setmntent("/proc/mounts", "r");
@@ -131,6 +174,7 @@ int main(void)
 	write_file(path, table);
 	test_fixture(path);
 	test_add(path);
+	test_add_long(path);
 	unlink(path);
 	test_proc_mounts();
 	return test_end();

@@ -2,7 +2,11 @@
  * slashes, relative and absolute symbolic links, ".." through a link,
  * a loop of links, a file used as a folder, a dangling link, a link to
  * a file at the end of the path; the result
- * in the caller's buffer or a new heap block; no look at /proc. */
+ * in the caller's buffer or a new heap block; no look at /proc.  Paths
+ * at PATH_MAX: a link's text and the rest after it must fit in it
+ * together.  With the heap exhausted, a path without links still
+ * resolves into the caller's buffer; one with a link, or with no
+ * buffer, fails with ENOMEM. */
 #include "harness.h"
 #include <errno.h>
 #include <limits.h>
@@ -10,6 +14,61 @@
 #include <string.h>
 
 static char top[PATH_MAX];
+static const char *join(const char *tail);
+
+/* "./" n times, then tail. */
+static char *dots(char *buf, size_t n, const char *tail)
+{
+	size_t i;
+	for (i = 0; i < n; i++)
+		h_copy(buf + 2 * i, "./", 2);
+	h_copy(buf + 2 * n, tail, h_len(tail) + 1);
+	return buf;
+}
+
+static void test_long(void)
+{
+	static char text[PATH_MAX + 8], buf[PATH_MAX];
+	/* a text of PATH_MAX - 3 bytes; with "/b", PATH_MAX - 1 */
+	CHECK_EQ(symlink(dots(text, (PATH_MAX - 4) / 2, "a"), "long"), 0);
+	/* a text of PATH_MAX - 1 bytes, the most a link holds, alone */
+	CHECK_EQ(symlink(dots(text, (PATH_MAX - 2) / 2, "a"), "longest"), 0);
+	test_case("long/b");
+	CHECK_STR(realpath("long/b", buf), join("/a/b"));
+	test_case("long/b/");
+	CHECK(realpath("long/b/", buf) == 0);
+	CHECK_ERRNO(ENAMETOOLONG);
+	test_case("longest");
+	CHECK_STR(realpath("longest", buf), join("/a"));
+	test_case("longest/b");
+	CHECK(realpath("longest/b", buf) == 0);
+	CHECK_ERRNO(ENAMETOOLONG);
+	test_case("path of PATH_MAX");
+	CHECK(realpath(dots(text, PATH_MAX / 2, ""), buf) == 0);
+	CHECK_ERRNO(ENAMETOOLONG);
+	test_case("path of PATH_MAX - 1");
+	CHECK_STR(realpath(dots(text, PATH_MAX / 2 - 1, "a"), buf), join("/a"));
+	test_case(0);
+	unlink("long");
+	unlink("longest");
+}
+
+static void test_heap_exhausted(void)
+{
+	char buf[PATH_MAX];
+	reserve_address_space();
+	while (malloc(1))
+		;
+	CHECK_STR(realpath("a/./b", buf), join("/a/b"));
+	errno = 0;
+	CHECK(realpath("l1/b", buf) == 0);
+	CHECK_ERRNO(ENOMEM);
+	errno = 0;
+	CHECK(realpath("a/b", 0) == 0);
+	CHECK_ERRNO(ENOMEM);
+	release_address_space();
+	CHECK_STR(realpath("l1/b", buf), join("/a/b"));
+}
 
 static const char *join(const char *tail)
 {
@@ -89,6 +148,8 @@ int main(void)
 	CHECK_ERRNO(ENOENT);
 	CHECK(realpath(0, buf) == 0);
 	CHECK_ERRNO(EINVAL);
+	test_long();
+	test_heap_exhausted();
 
 	unlink("l1");
 	unlink("a/up");

@@ -40,6 +40,9 @@ static size_t expect(const char *prefix, int pid, const char *rest)
 	return (size_t)(p - expected);
 }
 
+#define CHECK_LINE_TAKEN(got, want_length) \
+	h_check_mem(line, expected, (got), (want_length), __FILE__, __LINE__, "line", "expected")
+
 #define CHECK_LINE(fd, want_length) \
 	do { \
 		size_t got_ = take(fd), want_ = (want_length); \
@@ -72,11 +75,15 @@ static long descriptor_limit(unsigned long count)
 }
 
 /* In a child that can open no descriptor, with standard error on the
- * pipe while it logs. */
+ * pipe while it logs: every message tries the device again and goes to
+ * descriptor 2 with its severity.  openlog keeps the identity and the
+ * options although the device did not open; with LOG_PERROR the line
+ * reaches standard error once, as LOG_PERROR writes it. */
 static void unopenable_device(void)
 {
 	int saved_err = dup(2);
 	long limit;
+	size_t n[5];
 	dup2(log_pipe[1], 2);
 	limit = descriptor_limit(3);
 	/* never log unless the device surely cannot be opened: the line would
@@ -87,15 +94,31 @@ static void unopenable_device(void)
 		return;
 	}
 	trace_mark("unopenable");
+	syslog(LOG_WARNING, "none"); /* closelog left no identity */
+	n[0] = take(log_pipe[0]);
+	openlog("app", LOG_PID, 0);
 	syslog(LOG_WARNING, "again");
+	n[1] = take(log_pipe[0]);
 	syslog(LOG_WARNING, "again");
+	n[2] = take(log_pipe[0]);
+	openlog("app", LOG_PERROR, 0);
+	syslog(LOG_WARNING, "copy");
+	n[3] = take(log_pipe[0]);
+	n[4] = 0;
 	trace_mark("unopenable-end");
 	descriptor_limit((unsigned long)limit);
 	dup2(saved_err, 2);
 	CHECK(limit > 3);
 	CHECK_EQ(syslog_fd, -1);
-	CHECK_TRACE(trace_between("unopenable", "unopenable-end"), "open(\"/dev/kmsg\",", 2);
+	CHECK_EQ(syslog_options, LOG_PERROR);
+	CHECK_STR(syslog_ident, "app");
+	CHECK_TRACE(trace_between("unopenable", "unopenable-end"), "open(\"/dev/kmsg\",", 6);
 	CHECK_TRACE(trace_between("unopenable", "unopenable-end"), "fcntl", 0);
+	/* each take read the one line before it; the last one is in line */
+	CHECK_EQ(n[0], expect("<4>none\n", 0, ""));
+	CHECK_EQ(n[1], expect("<4>app", 1, ": again\n"));
+	CHECK_EQ(n[2], n[1]);
+	CHECK_LINE_TAKEN(n[3], expect("app: copy\n", 0, ""));
 }
 
 int main(void)
@@ -196,28 +219,20 @@ int main(void)
 	CHECK_LINE(err_pipe[0], expect("app", 1, ": disk 2 failed\n"));
 	close(err_pipe[1]);
 
-	/* closelog closes the descriptor and keeps the options and identity */
+	/* closelog closes the descriptor and forgets the options and
+	 * identity: what follows reads as a program's first message */
 	openlog("app", LOG_PID, 0);
 	closelog();
 	CHECK_EQ(syslog_fd, -1);
 	CHECK_EQ(take(log_pipe[0]), 0); /* the writing end is gone */
-	CHECK_EQ(syslog_options, LOG_PID);
-	CHECK_STR(syslog_ident, "app");
+	CHECK_EQ(syslog_options, 0);
+	CHECK_STR(syslog_ident, "");
 	closelog(); /* twice is harmless */
 	CHECK_EQ(syslog_fd, -1);
 
-	/* the next message reopens the device; while that fails, every message
-	 * tries again and goes to descriptor 2 with its severity */
+	/* the next message reopens the device */
 	CHECK_EQ(pipe(log_pipe), 0);
 	status = run_child(unopenable_device);
 	CHECK(EXITED_WITH(status, 0));
-	close(log_pipe[1]);
-	n = take(log_pipe[0]);
-	/* two equal lines, each with the child's process id */
-	CHECK(n > 2 * 17 && n % 2 == 0);
-	CHECK_MEM(line, line + n / 2, n / 2);
-	line[n / 2] = 0;
-	CHECK(h_find(line, "<4>app[") == line);
-	CHECK(h_find(line, "]: again\n") == line + n / 2 - 9);
 	return test_end();
 }

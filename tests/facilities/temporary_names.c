@@ -1,6 +1,7 @@
 /* mkstemp, mkostemp and mkdtemp: many names in one folder without a
  * collision, each file new (O_EXCL in the trace), mode 0600 or 0700, the
- * template's prefix kept; templates without six X's refused. */
+ * template's prefix kept; templates without six X's refused.  mktemp:
+ * names that are free, nothing made, "" for a bad template. */
 #include "harness.h"
 #include <errno.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #define NAMES 300
 
 static char names[NAMES][80];
+static char made[50][80];
 
 int main(void)
 {
@@ -79,6 +81,36 @@ int main(void)
 	/* a folder that is not there: the open's error, not EEXIST */
 	h_copy(t, "/nonexistent-tinyrt/XXXXXX", 27);
 	CHECK_FAILS(mkstemp(t), ENOENT);
+
+	/* mktemp: a free name each time (made here after each call), nothing
+	 * made by the call itself. */
+	for (i = 0; i < 50; i++) {
+		n = h_len(dir);
+		h_copy(t, dir, n);
+		h_copy(t + n, "/m.XXXXXX", 10);
+		trace_mark("mktemp");
+		CHECK(mktemp(t) == t);
+		trace_mark("mktemp-end");
+		CHECK_TRACE(trace_between("mktemp", "mktemp-end"), "open", 0);
+		CHECK_EQ(strncmp(t, dir, n), 0);
+		CHECK_EQ(strncmp(t + n, "/m.", 3), 0);
+		CHECK(strchr(t + n, 'X') == NULL || strcmp(t + n + 3, "XXXXXX") != 0);
+		CHECK_EQ(lstat(t, &st), -1);
+		fd = open(t, O_WRONLY | O_CREAT | O_EXCL, 0600);
+		CHECK(fd >= 0);
+		close(fd);
+		h_copy(made[i], t, h_len(t) + 1);
+	}
+	for (i = 0; i < 50; i++)
+		unlink(made[i]);
+	{
+		char b[32];
+		h_copy(b, "/tmp/aXXXXX", 12);
+		errno = 0;
+		CHECK(mktemp(b) == b);
+		CHECK_EQ(b[0], 0);
+		CHECK_EQ(errno, EINVAL);
+	}
 
 	for (i = 0; i < NAMES; i++)
 		unlink(names[i]);

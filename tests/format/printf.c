@@ -1,6 +1,6 @@
 /* Printing: the whole text in one write per call, its length as the
  * result, -1 when a write failed or the text is longer than an int can
- * count; a text of more than 32767 bytes comes from a heap block of its
+ * count; a text of more than 1023 bytes comes from a heap block of its
  * own (without one, nothing is written), a shorter one allocates nothing;
  * no system call for an empty text, NUL bytes from %c written like any
  * other; perror in one write to descriptor 2.  The descriptor being printed to is moved onto a pipe
@@ -98,20 +98,20 @@ static void long_output(void)
 		CHECK_TRACE(t, ",40001) = 40001", 1);
 	}
 
-	/* 32767 bytes still fit on the stack; one more takes a block. */
+	/* 1023 bytes still fit on the stack; one more takes a block. */
 	catch_fd(1);
 	trace_mark("edge");
-	CHECK_EQ(printf("%.*s", 32767, big), 32767);
+	CHECK_EQ(printf("%.*s", 1023, big), 1023);
 	trace_mark("edge-over");
-	CHECK_EQ(printf("%.*s", 32768, big), 32768);
+	CHECK_EQ(printf("%.*s", 1024, big), 1024);
 	trace_mark("edge-end");
 	n = release(got, sizeof got);
-	CHECK_EQ(n, 65535);
-	CHECK_MEM(got + 32767, big, 32768);
+	CHECK_EQ(n, 2047);
+	CHECK_MEM(got + 1023, big, 1024);
 	if (trace_available()) {
 		CHECK_TRACE(trace_between("edge", "edge-over"), "mmap", 0);
-		CHECK_TRACE(trace_between("edge", "edge-over"), ",32767) = 32767", 1);
-		CHECK_TRACE(trace_between("edge-over", "edge-end"), ",32768) = 32768", 1);
+		CHECK_TRACE(trace_between("edge", "edge-over"), ",1023) = 1023", 1);
+		CHECK_TRACE(trace_between("edge-over", "edge-end"), ",1024) = 1024", 1);
 	}
 
 	/* Longer than an int can count: -1 and EOVERFLOW, nothing written. */
@@ -122,7 +122,7 @@ static void long_output(void)
 
 	/* A long text that cannot be written fails like a short one. */
 	errno = 0;
-	CHECK_FAILS(fprintf(fdopen(99, "w"), "%s", big), EBADF);
+	CHECK_FAILS(fprintf((FILE *)100, "%s", big), EBADF); /* descriptor 99, not open */
 }
 
 static void short_output(void)

@@ -3,6 +3,7 @@
  * back, checked through the heap's own lists after every step. */
 #include "heap_walk.h"
 #include <errno.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <tinyrt.h>
 
@@ -37,12 +38,29 @@ static void block_lengths(void)
 	CHECK(heap_is_empty());
 }
 
-/* Sizes that no block can hold fail with ENOMEM before any system call:
- * those whose block length does not fit in 32 bits, and those whose block
- * fits but whose mapping, rounded up to 64 KiB, would be 4 GiB. */
+/* Sizes above PTRDIFF_MAX (a difference of two pointers into the block
+ * would overflow) fail with ENOMEM before any system call, among them
+ * those whose block length, or mapping rounded up to 64 KiB, would not fit
+ * in 32 bits.  PTRDIFF_MAX itself is asked of the kernel. */
+static void **heap_live;
+
+static void largest_size_refused(void)
+{
+	const char *t;
+	CHECK(reserve_address_space() > 0);
+	heap_trace_begin();
+	errno = 0;
+	CHECK(malloc(PTRDIFF_MAX) == 0);
+	t = heap_trace_end();
+	CHECK_ERRNO(ENOMEM);
+	CHECK_CALLS(t, "mmap2(NULL,-2147418112" MAP_ARGS, 1);
+	CHECK_HEAP(heap_live, 1);
+}
+
 static void impossible_sizes(void)
 {
-	static const size_t sizes[] = {(size_t)-1, 0xffffffe1, 0xffffffe0, 0xffff0001};
+	static const size_t sizes[] = {(size_t)-1, 0xffffffe1, 0xffffffe0, 0xffff0001, 0xf0000000,
+				       (size_t)PTRDIFF_MAX + 1};
 	unsigned i;
 	void *live[1];
 	const char *t;
@@ -57,14 +75,12 @@ static void impossible_sizes(void)
 		CHECK_EQ(t[0], 0);
 		CHECK_HEAP(live, 1);
 	}
-	/* One the kernel cannot map: its error, and the heap as it was. */
-	heap_trace_begin();
-	errno = 0;
-	CHECK(malloc(0xf0000000) == 0);
-	t = heap_trace_end();
-	CHECK_ERRNO(ENOMEM);
-	CHECK_CALLS(t, "mmap2(NULL,-268369920" MAP_ARGS, 1);
-	CHECK_HEAP(live, 1);
+	/* The largest size allowed goes to the kernel, which cannot map it
+	 * with the address space taken (in a child, so that the kernel's
+	 * later placements here are as the other cases expect): its error,
+	 * and the heap as it was. */
+	heap_live = live;
+	CHECK_EQ(run_child(largest_size_refused), 0);
 
 	/* malloc(0) and free(NULL) do nothing at all. */
 	heap_trace_begin();

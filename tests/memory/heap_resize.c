@@ -2,6 +2,7 @@
  * a move copies, sizes no block can hold, and the zero fill. */
 #include "heap_walk.h"
 #include <errno.h>
+#include <stdint.h>
 #include <stdlib.h>
 
 static size_t zeros_end(const unsigned char *p, size_t from, size_t to)
@@ -95,9 +96,10 @@ static void keep_or_move(void)
 	}
 }
 
-/* A size whose block length does not fit in 32 bits fails as malloc fails
- * for it: null, ENOMEM, no system call, the block as it was.  So does a
- * size the kernel cannot map, with the kernel's error. */
+/* A size above PTRDIFF_MAX, or whose block length does not fit in 32
+ * bits, fails as malloc fails for it: null, ENOMEM, no system call, the
+ * block as it was.  So does a size the kernel cannot map (the address
+ * space taken), with the kernel's error. */
 static void sizes_no_block_holds(void)
 {
 	static const struct {
@@ -108,7 +110,9 @@ static void sizes_no_block_holds(void)
 		{0xffffffe1, 0},
 		{0xffffffe0, 0}, /* its block fits; the payload asked of malloc does not */
 		{0xffff0000, 0}, /* the mapping for it would be 4 GiB */
-		{0xf0000000, 1}, /* the kernel refuses */
+		{0xf0000000, 0},
+		{(size_t)PTRDIFF_MAX + 1, 0},
+		{PTRDIFF_MAX, 1}, /* the kernel refuses */
 	};
 	unsigned i;
 	unsigned char *p = malloc(100);
@@ -116,6 +120,8 @@ static void sizes_no_block_holds(void)
 	heap_fill(p, 112, 0);
 	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
 		const char *t;
+		if (cases[i].calls)
+			CHECK(reserve_address_space() > 0);
 		heap_trace_begin();
 		errno = 0;
 		CHECK(realloc(p, cases[i].size) == 0);
@@ -127,6 +133,8 @@ static void sizes_no_block_holds(void)
 		CHECK_EQ(heap_block_of(p)->length, 128);
 		CHECK_EQ(heap_pattern_ends(p, 0, 112, 0), 112);
 		CHECK_HEAP((void **)&p, 1);
+		if (cases[i].calls)
+			release_address_space();
 	}
 	free(p);
 	CHECK(heap_is_empty());
@@ -144,6 +152,8 @@ static void zero_filled(void)
 		{65536, 65537, ENOMEM},
 		{65536, 65536, ENOMEM}, /* exactly 4 GiB */
 		{(size_t)-1, 2, ENOMEM},
+		{0x40000000, 2, ENOMEM}, /* 2 GiB: above PTRDIFF_MAX */
+		{1, (size_t)PTRDIFF_MAX + 1, ENOMEM},
 		{0, 5, 0},
 		{5, 0, 0},
 		{0, 0, 0},
@@ -179,7 +189,9 @@ int main(void)
 {
 	null_and_zero();
 	keep_or_move();
-	sizes_no_block_holds();
+	/* In a child: the address space it takes and gives back leaves the
+	 * kernel placing later mappings elsewhere. */
+	CHECK_EQ(run_child(sizes_no_block_holds), 0);
 	zero_filled();
 	return test_end();
 }

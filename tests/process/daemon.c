@@ -1,6 +1,6 @@
 /* daemon, in a child: that child ends at once with status 0 and runs no
- * exit handlers; the grandchild leads a new session (daemon's result is
- * its pid) and reports, through a pipe, its directory and where its
+ * exit handlers; the grandchild leads a new session, gets 0 from daemon
+ * (so the usual "if (daemon(0, 0) != 0) exit(1);" keeps it) and reports, through a pipe, its directory and where its
  * standard descriptors point, as the two flags say.  A caller whose
  * standard input was closed keeps /dev/null there. */
 #include "harness.h"
@@ -60,7 +60,7 @@ static void run_case(size_t c)
 		if (cases[c].close_stdin)
 			close(0);
 		result = daemon(cases[c].nochdir, cases[c].noclose);
-		if (result < 0)
+		if (result != 0)
 			_exit(3);
 		/* the grandchild */
 		memset(&r, 0, sizeof r);
@@ -86,7 +86,7 @@ static void run_case(size_t c)
 	if (got == sizeof r) {
 		int i;
 		CHECK(r.pid != pid && r.pid > 0);
-		CHECK_EQ(r.result, r.pid);
+		CHECK_EQ(r.result, 0);
 		CHECK_EQ(r.session, r.pid);
 		CHECK_EQ(r.in_root, !cases[c].nochdir);
 		for (i = 0; i < 3; i++) {

@@ -191,8 +191,9 @@ static void test_growth(void)
 }
 
 /* Exhausted memory: the heap's free space used up and no address space
- * left for a new mapping.  keep_one leaves one small block free, so that
- * the entry's string is made and the vector's growth is what fails. */
+ * left for a new mapping.  keep_one leaves one small block free, room
+ * for the entry's string: the vector's growth is what fails, and the
+ * block is still free afterwards. */
 static void **exhaust(int keep_one)
 {
 	static void *blocks[1 << 16];
@@ -249,8 +250,7 @@ static void child_doubling_fails(void)
 	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
 	check_unchanged(vector, 4032, 4031);
 	CHECK(env_heap_vector == vector);
-	/* the failed call gave its string back; without that block the
-	 * string itself cannot be made */
+	/* the failed call took nothing; without that block it fails alike */
 	CHECK(malloc(16) != 0);
 	errno = 0;
 	CHECK_FAILS(setenv("TINYRT_NEW", "v", 1), ENOMEM);
@@ -260,13 +260,87 @@ static void child_doubling_fails(void)
 	CHECK_EQ(entries(), 4030);
 }
 
+/* The vector has room; the string cannot be made. */
+static void child_string_fails(void)
+{
+	char **vector;
+	unsigned n;
+	CHECK_EQ(setenv("TINYRT_ROOM", "v", 1), 0);
+	vector = environ;
+	n = entries();
+	exhaust(0);
+	errno = 0;
+	CHECK_EQ(setenv("TINYRT_NEW", "v", 1), -1);
+	CHECK_EQ(errno, ENOMEM);
+	check_unchanged(vector, env_heap_slots, n);
+	errno = 0;
+	CHECK_EQ(putenv("TINYRT_NEW=v"), -1);
+	CHECK_EQ(errno, ENOMEM);
+	check_unchanged(vector, env_heap_slots, n);
+	/* a string made before needs no memory */
+	CHECK_EQ(setenv("TINYRT_ROOM", "v", 1), 0);
+	CHECK_EQ(putenv("TINYRT_ROOM=v"), 0);
+	check_unchanged(vector, env_heap_slots, n);
+}
+
+/* Each NAME=value is made once: setting it again, by setenv or putenv,
+ * installs the string made before, also after the entry was removed.  A
+ * program that switches a variable between two values uses no more
+ * memory however often it does so, and every value returned stays. */
+static void test_reuse(void)
+{
+	const char *odd, *even;
+	long blocks;
+	unsigned long i;
+
+	CHECK_EQ(setenv("TINYRT_COUNTER", "1", 1), 0);
+	odd = getenv("TINYRT_COUNTER");
+	CHECK_EQ(setenv("TINYRT_COUNTER", "2", 1), 0);
+	even = getenv("TINYRT_COUNTER");
+	CHECK(odd != even);
+	CHECK(heap_sound(0, -1));
+	blocks = heap_blocks_in_use;
+	trace_mark("reuse");
+	for (i = 0; i < 400000; i++) {
+		setenv("TINYRT_COUNTER", i & 1 ? "1" : "2", 1);
+		if (getenv("TINYRT_COUNTER") != (i & 1 ? odd : even)) {
+			CHECK(!"the string made before is installed again");
+			break;
+		}
+	}
+	trace_mark("reuse-end");
+	CHECK_TRACE(trace_between("reuse", "reuse-end"), "mmap2(", 0);
+	CHECK(heap_sound(0, -1));
+	CHECK_EQ(heap_blocks_in_use, blocks);
+	CHECK_STR(odd, "1");
+	CHECK_STR(even, "2");
+
+	CHECK_EQ(putenv("TINYRT_COUNTER=1"), 0);
+	CHECK(getenv("TINYRT_COUNTER") == odd);
+	CHECK_EQ(unsetenv("TINYRT_COUNTER"), 0);
+	CHECK_EQ(setenv("TINYRT_COUNTER", "2", 0), 0);
+	CHECK(getenv("TINYRT_COUNTER") == even);
+	/* the same value under another name, or another value, is another
+	 * string */
+	CHECK_EQ(setenv("TINYRT_COUNTER2", "2", 1), 0);
+	CHECK(getenv("TINYRT_COUNTER2") != even);
+	CHECK_EQ(setenv("TINYRT_COUNTER", "22", 1), 0);
+	CHECK(getenv("TINYRT_COUNTER") != even);
+	CHECK_STR(getenv("TINYRT_COUNTER"), "22");
+	CHECK_STR(even, "2");
+	CHECK(heap_sound(0, -1));
+	CHECK_EQ(heap_blocks_in_use, blocks + 2);
+}
+
 int main(void)
 {
 	CHECK_EQ(EXITED_WITH(run_child(child_first_growth_fails), 0), 1);
 	CHECK_EQ(EXITED_WITH(run_child(child_doubling_fails), 0), 1);
+	CHECK_EQ(EXITED_WITH(run_child(child_string_fails), 0), 1);
 	test_lookups();
 	test_invalid();
 	test_growth();
 	test_changes();
+	test_reuse();
 	return test_end();
 }

@@ -2,7 +2,10 @@
  * run: the candidates in the system-call trace, in order, and the error
  * left at the end (ENOENT, EACCES, ENOTDIR from the fixture folder), the
  * search stopping at ENOEXEC, candidates too long for the buffer skipped.
- * On the system-test kernel there is no trace; the results still count. */
+ * With PATH unset the search leaves the current directory out: run from
+ * the folder whose tinyrt-probe fails with ENOEXEC, it still ends with
+ * ENOENT.  On the system-test kernel there is no trace; the results still
+ * count. */
 #include "exec_fixture.h"
 #include <errno.h>
 #include <stdlib.h>
@@ -18,7 +21,7 @@ static const struct {
 	const char *candidates[MAX_CANDIDATES];
 	int error;
 } cases[] = {
-	{NO_PATH, {"/bin/" PROBE, "/usr/bin/" PROBE, "./" PROBE}, ENOENT},
+	{NO_PATH, {"/bin/" PROBE, "/usr/bin/" PROBE}, ENOENT},
 	{"", {PROBE}, ENOENT},
 	{":/bin/", {PROBE, "/bin/" PROBE}, ENOENT},
 	{"/tinyrt-none::/x/:", {"/tinyrt-none/" PROBE, PROBE, "/x/" PROBE, PROBE}, ENOENT},
@@ -92,12 +95,17 @@ static void test_search(void)
 	char *argv[] = {PROBE, 0}, *envp[] = {"TINYRT=1", 0};
 	size_t c;
 	for (c = 0; c < sizeof cases / sizeof *cases; c++) {
-		int result, error;
+		int result, error, here = -1;
 		char mark[16] = "search";
 		test_case(cases[c].path);
 		*h_put_decimal(mark + 6, c) = 0;
 		if (cases[c].path == (const char *)NO_PATH) {
+			char bad[160];
 			unsetenv("PATH");
+			fixture_expand(bad, sizeof bad, "@/bad");
+			here = open(".", O_RDONLY | O_DIRECTORY);
+			CHECK(here >= 0);
+			CHECK_EQ(chdir(bad), 0);
 		} else {
 			expand(path_value, sizeof path_value, cases[c].path);
 			setenv("PATH", path_value, 1);
@@ -114,6 +122,10 @@ static void test_search(void)
 		}
 		error = errno;
 		trace_mark("end");
+		if (here >= 0) {
+			CHECK_EQ(fchdir(here), 0);
+			close(here);
+		}
 		CHECK_EQ(result, -1);
 		CHECK_SAVED_ERRNO(error, cases[c].error);
 		check_candidates(trace_between(mark, "end"), (int)c);

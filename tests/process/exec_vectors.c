@@ -4,7 +4,7 @@
  * host's printf (the arguments after its format) and env; elsewhere this
  * test program itself, which plays both when started as "printf %s|" or
  * as "env", so that the system-test kernel runs it with nothing of the
- * host's. */
+ * host's.  A list longer than the list forms take fails with E2BIG. */
 #include "exec_fixture.h"
 #include <errno.h>
 #include <stdlib.h>
@@ -31,7 +31,16 @@ static int probe_main(int argc, char **argv)
 	return 0;
 }
 
-enum form { EXECV, EXECL, EXECL_MANY, EXECLE, EXECLE_EMPTY, EXECV_ENVIRON, EXECVP, EXECLP, EXECVPE, EXECLPE };
+/* 125 arguments after "%s|", and their printed form: with arg0, "%s|" and
+ * the null, a vector of 128, the longest the list forms take. */
+#define X5 "x", "x", "x", "x", "x"
+#define X25 X5, X5, X5, X5, X5
+#define X125 X25, X25, X25, X25, X25
+#define O5 "x|x|x|x|x|"
+#define O25 O5 O5 O5 O5 O5
+#define O125 O25 O25 O25 O25 O25
+
+enum form { EXECV, EXECL, EXECL_MANY, EXECL_LONGEST, EXECLE, EXECLE_EMPTY, EXECV_ENVIRON, EXECVP, EXECLP, EXECVPE, EXECLPE };
 
 static const struct {
 	enum form form;
@@ -40,6 +49,7 @@ static const struct {
 	{EXECV, "a b||-c|"},
 	{EXECL, "one|two|three|"},
 	{EXECL_MANY, "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z|"},
+	{EXECL_LONGEST, O125},
 	{EXECLE, "A=1\nB=x y\n"},
 	{EXECLE_EMPTY, ""},
 	{EXECV_ENVIRON, "X=1\n"},
@@ -68,6 +78,7 @@ static void start(enum form form)
 		execl(printf_probe, "printf", "%s|", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
 		      "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", (char *)0);
 		break;
+	case EXECL_LONGEST: execl(printf_probe, "printf", "%s|", X125, (char *)0); break;
 	case EXECLE: execle(env_probe, "env", (char *)0, env_ab); break;
 	case EXECLE_EMPTY: execle(env_probe, "env", (char *)0, env_empty); break;
 	case EXECV_ENVIRON: environ = env_x; execv(env_probe, argv_env); break;
@@ -119,6 +130,29 @@ static void check_case(size_t c)
 	test_case(0);
 }
 
+/* One argument more than the list forms take: E2BIG, and nothing is
+ * started (the path names no file, so a start tried would be ENOENT). */
+static void test_list_too_long(void)
+{
+	int status = -1;
+	pid_t pid = fork();
+	if (pid == 0) {
+		execl("/tinyrt-none/printf", "printf", "%s|", X125, "x", (char *)0);
+		_exit(errno == E2BIG ? 0 : 1);
+	}
+	wait4(pid, &status, 0, 0);
+	CHECK(EXITED_WITH(status, 0));
+	test_case("execlp");
+	pid = fork();
+	if (pid == 0) {
+		execlp("tinyrt-none", "printf", "%s|", X125, "x", (char *)0);
+		_exit(errno == E2BIG ? 0 : 1);
+	}
+	wait4(pid, &status, 0, 0);
+	CHECK(EXITED_WITH(status, 0));
+	test_case(0);
+}
+
 int main(int argc, char **argv)
 {
 	char link_path[200];
@@ -151,6 +185,7 @@ int main(int argc, char **argv)
 
 	for (c = 0; c < sizeof cases / sizeof *cases; c++)
 		check_case(c);
+	test_list_too_long();
 	fixture_remove();
 	return test_end();
 }

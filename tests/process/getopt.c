@@ -1,13 +1,15 @@
 /* Option parsing: a table of vectors and option strings (and long tables),
  * each with the results of every call and optind, optarg and optopt after
- * it; then the restart rules between scans and between the two routines. */
+ * it, for getopt, getopt_long and getopt_long_only; then where a scan goes
+ * on when optind, the vector or the option string change between calls.
+ * The comparison with GNU libc is getopt_glibc.sh. */
 #include "harness.h"
 #include <getopt.h>
 #include <unistd.h>
 
 #define KEEP ((const char *)1) /* optarg not written by the call */
 #define KEEP_OPT 0x55 /* optopt never written in the case */
-#define MAX_ARGS 8
+#define MAX_ARGS 10
 #define MAX_STEPS 6
 
 static int flag_cell;
@@ -26,6 +28,8 @@ struct step {
 	const char *optarg;
 	int optopt, longindex;
 };
+
+enum { SHORT, LONG, LONG_ONLY };
 
 static const struct {
 	const char *what;
@@ -50,8 +54,25 @@ static const struct {
 	{"unknown letter, leading colon", 0, ":a", {"p", "-zx"},
 	 {{'?', 1, KEEP, 'z', -2}, {'?', 2, KEEP, 'x', -2}, {-1, 2, KEEP, 'x', -2}}},
 	{"a colon is never a letter", 0, "a:", {"p", "-:"}, {{'?', 2, KEEP, ':', -2}, {-1, 2, KEEP, ':', -2}}},
-	{"+ and - are letters like any", 0, "+-", {"p", "-+-"},
-	 {{'+', 1, KEEP, KEEP_OPT, -2}, {'-', 2, KEEP, KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"a leading + stops at the first operand", 0, "+ab", {"p", "-a", "x", "-b"},
+	 {{'a', 2, KEEP, KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
+	{"a leading + is no letter", 0, "+a", {"p", "-+"}, {{'?', 2, KEEP, '+', -2}, {-1, 2, KEEP, '+', -2}}},
+	{"a leading - returns each operand as 1", 0, "-ab:", {"p", "x", "-a", "y", "-b", "z", "w", "--", "-a"},
+	 {{1, 2, "x", KEEP_OPT, -2}, {'a', 3, "x", KEEP_OPT, -2}, {1, 4, "y", KEEP_OPT, -2}, {'b', 6, "z", KEEP_OPT, -2},
+	  {1, 7, "w", KEEP_OPT, -2}, {-1, 8, "w", KEEP_OPT, -2}}},
+	{"a leading -: a lone - is an operand", 0, "-a", {"p", "-", "-a", "-z"},
+	 {{1, 2, "-", KEEP_OPT, -2}, {'a', 3, "-", KEEP_OPT, -2}, {'?', 4, "-", 'z', -2}, {-1, 4, "-", 'z', -2}}},
+	{"a leading - is no letter", 0, "-a", {"p", "--x"}, {{'?', 1, KEEP, '-', -2}, {'?', 2, KEEP, 'x', -2}, {-1, 2, KEEP, 'x', -2}}},
+	{"a colon after a leading +", 0, "+:b:", {"p", "-b"}, {{':', 2, KEEP, 'b', -2}, {-1, 2, KEEP, 'b', -2}}},
+	{"a colon after a leading -", 0, "-:b:", {"p", "x", "-b"}, {{1, 2, "x", KEEP_OPT, -2}, {':', 3, "x", 'b', -2}, {-1, 3, "x", 'b', -2}}},
+	{"optional argument: attached only", 0, "a::b", {"p", "-a", "-b", "-afoo", "-ba", "x"},
+	 {{'a', 2, 0, KEEP_OPT, -2}, {'b', 3, 0, KEEP_OPT, -2}, {'a', 4, "foo", KEEP_OPT, -2}, {'b', 4, "foo", KEEP_OPT, -2},
+	  {'a', 5, 0, KEEP_OPT, -2}, {-1, 5, 0, KEEP_OPT, -2}}},
+	{"optional argument: the next -e is no suffix", 0, "i::e:", {"p", "-i", "-e", "s/a/b/", "f"},
+	 {{'i', 2, 0, KEEP_OPT, -2}, {'e', 4, "s/a/b/", KEEP_OPT, -2}, {-1, 4, "s/a/b/", KEEP_OPT, -2}}},
+	{"optional argument: a suffix", 0, "i::e:", {"p", "-i.bak", "f"}, {{'i', 2, ".bak", KEEP_OPT, -2}, {-1, 2, ".bak", KEEP_OPT, -2}}},
+	{"the same string twice", 0, "a:b", {"p", "-ab", "-ab"},
+	 {{'a', 2, "b", KEEP_OPT, -2}, {'a', 3, "b", KEEP_OPT, -2}, {-1, 3, "b", KEEP_OPT, -2}}},
 	{"missing argument", 0, "ab:", {"p", "-b"}, {{'?', 2, KEEP, 'b', -2}, {-1, 2, KEEP, 'b', -2}}},
 	{"missing argument, leading colon", 0, ":ab:", {"p", "-ab"},
 	 {{'a', 1, KEEP, KEEP_OPT, -2}, {':', 2, KEEP, 'b', -2}, {-1, 2, KEEP, 'b', -2}}},
@@ -69,13 +90,26 @@ static const struct {
 	{"long, required argument", 1, "", {"p", "--file=x", "--file", "y", "--file=", "--file", "--verbose"},
 	 {{'f', 2, "x", KEEP_OPT, 2}, {'f', 4, "y", KEEP_OPT, 2}, {'f', 5, "", KEEP_OPT, 2},
 	  {'f', 7, "--verbose", KEEP_OPT, 2}, {-1, 7, "--verbose", KEEP_OPT, 2}}},
-	{"long, required argument missing", 1, "", {"p", "--file"}, {{'?', 2, 0, KEEP_OPT, 2}, {-1, 2, 0, KEEP_OPT, 2}}},
+	{"long, required argument missing", 1, "", {"p", "--file"}, {{'?', 2, 0, 'f', 2}, {-1, 2, 0, 'f', 2}}},
+	{"long, required argument missing, leading colon", 1, ":", {"p", "--file"}, {{':', 2, 0, 'f', 2}, {-1, 2, 0, 'f', 2}}},
+	{"long, required argument missing, - then colon", 1, "-:", {"p", "x", "--file"},
+	 {{1, 2, "x", KEEP_OPT, -2}, {':', 3, 0, 'f', 2}, {-1, 3, 0, 'f', 2}}},
+	{"long, an unknown name leaves optopt", 1, ":", {"p", "--nothing"}, {{'?', 2, KEEP, KEEP_OPT, -2}, {-1, 2, KEEP, KEEP_OPT, -2}}},
 	{"long, optional argument", 1, "", {"p", "--color", "--color=red", "--color", "x"},
 	 {{'c', 2, 0, KEEP_OPT, 3}, {'c', 3, "red", KEEP_OPT, 3}, {'c', 4, 0, KEEP_OPT, 3}, {-1, 4, 0, KEEP_OPT, 3}}},
 	{"long and short mixed", 1, "ab:", {"p", "-a", "--verbose", "-bX", "-z", "--", "-a"},
 	 {{'a', 2, KEEP, KEEP_OPT, -2}, {'v', 3, KEEP, KEEP_OPT, 0}, {'b', 4, "X", KEEP_OPT, 0},
 	  {'?', 5, "X", 'z', 0}, {-1, 6, "X", 'z', 0}}},
 	{"a single dash never starts a long option", 1, "", {"p", "-verbose"}, {{'?', 1, KEEP, 'v', -2}}},
+
+	{"long only: a single dash", 2, "ab:", {"p", "-verbose", "-file=x", "-file", "y", "-a", "-bz"},
+	 {{'v', 2, KEEP, KEEP_OPT, 0}, {'f', 3, "x", KEEP_OPT, 2}, {'f', 5, "y", KEEP_OPT, 2}, {'a', 6, "y", KEEP_OPT, 2},
+	  {'b', 7, "z", KEEP_OPT, 2}, {-1, 7, "z", KEEP_OPT, 2}}},
+	{"long only: letters where no long name is", 2, "abc", {"p", "-c", "-ab", "-color", "-zz"},
+	 {{'c', 2, KEEP, KEEP_OPT, -2}, {'a', 2, KEEP, KEEP_OPT, -2}, {'b', 3, KEEP, KEEP_OPT, -2}, {'c', 4, 0, KEEP_OPT, 3},
+	  {'?', 5, 0, KEEP_OPT, 3}, {-1, 5, 0, KEEP_OPT, 3}}},
+	{"long only: two dashes too", 2, "", {"p", "--verbose", "--", "-a"}, {{'v', 2, KEEP, KEEP_OPT, 0}, {-1, 3, KEEP, KEEP_OPT, 0}}},
+	{"long only: a missing argument", 2, ":", {"p", "-file"}, {{':', 2, 0, 'f', 2}, {-1, 2, 0, 'f', 2}}},
 };
 
 static int same(const char *a, const char *b)
@@ -97,6 +131,7 @@ static void check_case(int c)
 		argc++;
 	}
 	argv[argc] = 0;
+	test_case(cases[c].what);
 	optind = 0;
 	optarg = sentinel;
 	optopt = KEEP_OPT;
@@ -104,8 +139,10 @@ static void check_case(int c)
 	for (s = 0; s < MAX_STEPS && cases[c].steps[s].optind; s++) {
 		const struct step *want = &cases[c].steps[s];
 		const char *before = optarg;
-		int got = cases[c].long_form ? getopt_long(argc, argv, cases[c].optstring, long_table, &longindex)
-					     : getopt(argc, argv, cases[c].optstring);
+		int got = cases[c].long_form == LONG ? getopt_long(argc, argv, cases[c].optstring, long_table, &longindex)
+			  : cases[c].long_form == LONG_ONLY
+			      ? getopt_long_only(argc, argv, cases[c].optstring, long_table, &longindex)
+			      : getopt(argc, argv, cases[c].optstring);
 		CHECK_EQ(got, want->result);
 		CHECK_EQ(optind, want->optind);
 		if (want->optarg == KEEP)
@@ -123,13 +160,19 @@ static void check_case(int c)
 	test_case(0);
 }
 
-/* A scan starts again at element 1 when optind is set to 1 or 0, when the
- * vector or the option string differs, and when the other routine is
- * called; a null longindex is allowed. */
-static void test_restarts(void)
+/* optind says where a scan goes on.  The place inside a group of letters
+ * holds only while the scan goes on from where it stopped: the same
+ * vector, the element optind names.  optind 0 starts afresh, and so does
+ * optind 1 on another vector; another option string, or the other
+ * routine, goes on from optind.  A null longindex is allowed. */
+static void test_where_a_scan_goes_on(void)
 {
 	char *argv[] = {"p", "-ab", "-c", 0}, *other[] = {"q", "-c", 0};
+	char *sub[] = {"git", "-v", "commit", "-a", "-m", "msg", "file", 0};
+	char buffer[] = "-ab", *buffers[] = {"p", buffer, 0};
 
+	/* a whole scan, then optind 1: from the start */
+	optind = 0;
 	CHECK_EQ(getopt(3, argv, "abc"), 'a');
 	CHECK_EQ(getopt(3, argv, "abc"), 'b');
 	CHECK_EQ(getopt(3, argv, "abc"), 'c');
@@ -137,21 +180,62 @@ static void test_restarts(void)
 	optind = 1;
 	CHECK_EQ(getopt(3, argv, "abc"), 'a');
 	CHECK_EQ(optind, 1);
-	/* another option string: element 1 again, wherever optind was */
+	/* the group goes on, through the other routines as well */
+	CHECK_EQ(getopt_long(3, argv, "abc", long_table, 0), 'b');
+	CHECK_EQ(optind, 2);
+	CHECK_EQ(getopt_long_only(3, argv, "abc", long_table, 0), 'c');
+	CHECK_EQ(optind, 3);
+
+	/* optind moved while inside a group: the element it names */
+	optind = 0;
+	CHECK_EQ(getopt(3, argv, "abc"), 'a');
 	optind = 2;
-	CHECK_EQ(getopt(3, argv, "cba"), 'a');
-	CHECK_EQ(getopt(3, argv, "cba"), 'b');
-	CHECK_EQ(optind, 2);
-	/* another vector */
-	CHECK_EQ(getopt(2, other, "cba"), 'c');
-	CHECK_EQ(optind, 2);
-	/* getopt_long keeps its own place: its first call starts over */
-	CHECK_EQ(getopt_long(3, argv, "cba", long_table, 0), 'a');
-	CHECK_EQ(getopt(3, argv, "cba"), 'a');
-	/* optind past argc starts over too */
-	optind = 4;
-	CHECK_EQ(getopt(3, argv, "cba"), 'a');
+	CHECK_EQ(getopt(3, argv, "abc"), 'c');
+	CHECK_EQ(optind, 3);
+	optind = 1;
+	CHECK_EQ(getopt(3, argv, "abc"), 'a'); /* the group's place is gone */
+	/* optind 0 inside a group starts afresh */
+	optind = 0;
+	CHECK_EQ(getopt(3, argv, "abc"), 'a');
 	CHECK_EQ(optind, 1);
+	/* so does optind 1 on another vector */
+	optind = 1;
+	CHECK_EQ(getopt(2, other, "abc"), 'c');
+	CHECK_EQ(optind, 2);
+
+	/* another option string goes on from optind */
+	optind = 0;
+	CHECK_EQ(getopt(3, argv, "abc"), 'a');
+	CHECK_EQ(getopt(3, argv, "abc"), 'b');
+	CHECK_EQ(getopt(3, argv, "c"), 'c');
+	CHECK_EQ(getopt(3, argv, "c"), -1);
+	CHECK_EQ(optind, 3);
+	/* a sub-command: its own options after the one optind is moved past */
+	optind = 0;
+	CHECK_EQ(getopt(7, sub, "v"), 'v');
+	CHECK_EQ(getopt(7, sub, "v"), -1);
+	CHECK_EQ(optind, 2);
+	optind = 3;
+	CHECK_EQ(getopt(7, sub, "am:"), 'a');
+	CHECK_EQ(getopt(7, sub, "am:"), 'm');
+	CHECK_STR(optarg, "msg");
+	CHECK_EQ(getopt(7, sub, "am:"), -1);
+	CHECK_EQ(optind, 6);
+
+	/* a buffer parsed again: its letters from the first, although the
+	 * last scan ended on an argument inside it */
+	optind = 0;
+	CHECK_EQ(getopt(2, buffers, "a:b"), 'a');
+	CHECK_STR(optarg, "b");
+	CHECK_EQ(getopt(2, buffers, "a:b"), -1);
+	optind = 1;
+	CHECK_EQ(getopt(2, buffers, "a:b"), 'a');
+	CHECK_STR(optarg, "b");
+
+	/* optind past the count: the scan is over, optind stays */
+	optind = 4;
+	CHECK_EQ(getopt(3, argv, "abc"), -1);
+	CHECK_EQ(optind, 4);
 }
 
 /* Only the first argc elements are read: elements past the count are not
@@ -170,7 +254,7 @@ static void test_count_bounds(void)
 	} bounds[] = {
 		{"letters past the count", 0, "ab", {"p", "-a", "-b"}, {'a', -1}, KEEP_OPT},
 		{"an argument past the count", 0, "o:", {"p", "-o", "x"}, {'?', -1}, 'o'},
-		{"a long argument past the count", 1, "", {"p", "--file", "x"}, {'?', -1}, KEEP_OPT},
+		{"a long argument past the count", 1, "", {"p", "--file", "x"}, {'?', -1}, 'f'},
 	};
 	size_t b;
 	int guarded, s;
@@ -228,7 +312,7 @@ int main(void)
 	CHECK_EQ(optind, 0);
 	for (c = 0; c < (int)(sizeof cases / sizeof *cases); c++)
 		check_case(c);
-	test_restarts();
+	test_where_a_scan_goes_on();
 	test_count_bounds();
 	test_no_messages();
 	return test_end();

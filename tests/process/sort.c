@@ -86,6 +86,97 @@ static void test_against_reference(void)
 	}
 }
 
+/* A comb sort by the rules it has always had: passes with gaps shrinking
+ * by 10/13 (9 and 10 made 11, 0 made 1), each exchanging the pairs gap
+ * apart that compare greater, until a pass with gap 1 exchanges nothing.
+ * Elements are a key byte and a tag byte; only the key is compared, so
+ * the tags show where each of the equal elements ends up. */
+static int compare_keys(const void *a, const void *b)
+{
+	const unsigned char *x = a, *y = b;
+	compare_calls++;
+	return x[0] < y[0] ? -1 : x[0] > y[0];
+}
+
+static void comb_model(unsigned char *a, size_t n)
+{
+	size_t gap = n, i;
+	int swapped;
+	if (n == 0)
+		return;
+	do {
+		gap = gap * 10 / 13;
+		if (gap == 9 || gap == 10)
+			gap = 11;
+		if (gap == 0)
+			gap = 1;
+		swapped = 0;
+		for (i = 0; i + gap < n; i++) {
+			unsigned char *x = a + 2 * i, *y = a + 2 * (i + gap), t0 = x[0], t1 = x[1];
+			if (compare_keys(x, y) > 0) {
+				x[0] = y[0], x[1] = y[1], y[0] = t0, y[1] = t1;
+				swapped = 1;
+			}
+		}
+	} while (gap > 1 || swapped);
+}
+
+/* For a consistent comparator the arrangement is the comb sort's, equal
+ * keys included, in fewer calls. */
+static void test_same_arrangement(void)
+{
+	static const size_t counts[] = {2, 3, 11, 12, 13, 50, 257, 1000};
+	size_t c, i;
+	for (c = 0; c < sizeof counts / sizeof *counts; c++) {
+		unsigned long model_calls;
+		size_t n = counts[c];
+		int range;
+		for (range = 2; range <= 256; range *= 8) {
+			for (i = 0; i < n; i++) {
+				array[2 * i] = reference[2 * i] = (unsigned char)(next_random() % range);
+				array[2 * i + 1] = reference[2 * i + 1] = (unsigned char)i;
+			}
+			compare_calls = 0;
+			comb_model(reference, n);
+			model_calls = compare_calls;
+			compare_calls = 0;
+			qsort(array, n, 2, compare_keys);
+			CHECK_MEM(array, reference, 2 * n);
+			CHECK(compare_calls <= model_calls);
+		}
+	}
+}
+
+/* A comparator that never answers 0 (a < b ? -1 : 1) calls equal keys
+ * out of order whichever way round they stand: the sort still ends,
+ * within n * n calls, with the keys in order. */
+static unsigned long call_limit;
+static int compare_never_equal(const void *a, const void *b)
+{
+	const unsigned char *x = a, *y = b;
+	if (++compare_calls > call_limit) {
+		h_put("FAIL: qsort goes on calling a comparator that never answers 0\n");
+		_exit(1);
+	}
+	return x[0] < y[0] ? -1 : 1;
+}
+
+static void test_any_comparator_ends(void)
+{
+	static const size_t counts[] = {2, 3, 12, 100, 1000};
+	size_t c, i;
+	for (c = 0; c < sizeof counts / sizeof *counts; c++) {
+		size_t n = counts[c];
+		for (i = 0; i < n; i++)
+			array[i] = (unsigned char)(next_random() % 8);
+		compare_calls = 0;
+		call_limit = n * n;
+		qsort(array, n, 1, compare_never_equal);
+		for (i = 1; i < n; i++)
+			CHECK(array[i - 1] <= array[i]);
+	}
+}
+
 /* How often compar runs for the smallest arrays, and where the comb
  * starts: 12 elements begin with gap 11, not 9. */
 static void test_calls(void)
@@ -97,8 +188,8 @@ static void test_calls(void)
 	} cases[] = {
 		{0, {0}, 0},
 		{1, {5}, 0},
-		{2, {1, 2}, 1},     /* one pass with gap 1, no swap */
-		{2, {2, 1}, 2},     /* a swap, then a pass without */
+		{2, {1, 2}, 1},     /* the one pair */
+		{2, {2, 1}, 1},     /* one exchange, and the pair is in order */
 		{2, {3, 3}, 1},     /* equal elements are not exchanged */
 		{12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1 + 4 + 6 + 8 + 9 + 10 + 11},
 	};
@@ -207,6 +298,8 @@ static void test_rand48(void)
 int main(void)
 {
 	test_against_reference();
+	test_same_arrangement();
+	test_any_comparator_ends();
 	test_calls();
 	test_bsearch();
 	test_rand48();

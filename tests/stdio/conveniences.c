@@ -18,7 +18,16 @@ int main(void)
 	CHECK_EQ(fileno(stdout), 1);
 	CHECK_EQ(fileno(stderr), 2);
 	CHECK(fdopen(-1, "r") == 0);
+	CHECK_EQ(dup2(2, 5), 5);
 	CHECK_EQ((unsigned long)fdopen(5, "w"), 6);
+	close(5);
+	/* A descriptor that is not open gives no stream. */
+	errno = 0;
+	CHECK(fdopen(5, "w") == 0);
+	CHECK_ERRNO(EBADF);
+	errno = 0;
+	CHECK(fdopen(5, "r") == 0);
+	CHECK_ERRNO(EBADF);
 
 	f = fopen(path, "w+");
 	CHECK(f != 0);

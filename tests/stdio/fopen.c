@@ -156,8 +156,16 @@ int main(void)
 	f = fopen(path, "w");
 	CHECK_EQ(fputs("one", f), 3);
 	fclose(f);
+	/* "a" starts at the end, where its writes go; "a+" reads from the
+	   start. */
 	f = fopen(path, "a");
+	CHECK_EQ(ftell(f), 3);
 	CHECK_EQ(fputs("two", f), 3);
+	CHECK_EQ(ftell(f), 6);
+	fclose(f);
+	f = fopen(path, "a+");
+	CHECK_EQ(ftell(f), 0);
+	CHECK_EQ(fgetc(f), 'o');
 	fclose(f);
 	f = fopen(path, "r");
 	{

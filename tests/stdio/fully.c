@@ -1,14 +1,17 @@
-/* read_fully and write_fully go on after an interrupted call and after a
+/* read_fully and write_fully after an interrupted call and after a
  * partial transfer.  A SIGALRM handler installed without SA_RESTART
- * interrupts a blocked call: a read that has no data yet fails with EINTR
- * and is retried, leaving errno 0; a write into a full pipe that has put
- * part of its bytes in returns that part, and the rest follows in more
- * calls. */
+ * interrupts a blocked call: a read ends there with EINTR and the error
+ * indicator, what came before kept and counted (fgetc, fgets and getline
+ * the same), and nothing after it lost; a write that nothing of has gone
+ * out yet ends the same way, while a write into a full pipe that has put
+ * part of its bytes in goes on until the rest follows. */
 #include "harness.h"
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/time.h>
 
 static int ticks;
@@ -65,31 +68,111 @@ static void start_timer(void)
 	setitimer(ITIMER_REAL, &every, 0);
 }
 
+/* The pipe's read end holds `held`, its writer stays open and silent. */
 static void interrupted_read(void)
 {
-	int p[2];
-	char buf[4] = "###";
-
-	pipe(p);
-	feed_fd = p[1];
-	start_timer();
-	trace_mark("read");
-	errno = 1234;
-	CHECK_EQ(read_fully(buf, 3, fdopen(p[0], "r")), 3);
-	CHECK_ERRNO(0);
-	trace_mark("read-end");
-	stop_timer();
-	feed_fd = -1;
-	CHECK_MEM(buf, "abc", 4);
-	CHECK(ticks >= 2);
-	if (trace_available()) {
-		char call[16];
-		const char *t = trace_between("read", "read-end");
-		CHECK(trace_count(t, call_on(call, "read(", p[0])) >= 3);
-		CHECK(trace_count(t, ",3) = -1 errno=4 ") >= 2);
+	static const struct {
+		const char *label;
+		const char *held;
+		int call; /* 0 read_fully of 3, 1 fgetc, 2 fgets, 3 getline */
+		long result;
+		const char *got;
+		int reads; /* the last of them interrupted */
+	} cases[] = {
+		{"read_fully, nothing", "", 0, 0, "", 1},
+		{"read_fully, part", "ab", 0, 2, "ab", 2},
+		{"fgetc", "", 1, EOF, "", 1},
+		{"fgets, nothing", "", 2, 0, "", 1},
+		{"fgets, part", "ab", 2, 1, "ab", 3},
+		{"getline, nothing", "", 3, -1, "", 1},
+		{"getline, part", "ab", 3, 2, "ab", 3},
+	};
+	size_t i;
+	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		int p[2];
+		char buf[8] = "#######", *line = 0;
+		size_t size = 0;
+		long r = 0;
+		char from[8] = "read-a", to[8] = "done-a";
+		FILE *f;
+		test_case(cases[i].label);
+		CHECK_EQ(pipe(p), 0);
+		write(p[1], cases[i].held, h_len(cases[i].held));
+		f = fdopen(p[0], "r");
+		from[5] = to[5] = (char)('a' + i);
+		start_timer();
+		trace_mark(from);
+		errno = 1234;
+		switch (cases[i].call) {
+		case 0:
+			r = (long)read_fully(buf, 3, f);
+			buf[r] = 0;
+			break;
+		case 1:
+			r = fgetc(f);
+			buf[0] = 0;
+			break;
+		case 2:
+			r = fgets(buf, sizeof buf, f) == buf;
+			if (!r)
+				buf[0] = 0;
+			break;
+		case 3:
+			r = getline(&line, &size, f);
+			h_copy(buf, r > 0 ? line : "", r > 0 ? (size_t)r + 1 : 1);
+			break;
+		}
+		CHECK_ERRNO(EINTR);
+		trace_mark(to);
+		stop_timer();
+		CHECK_EQ(r, cases[i].result);
+		CHECK_STR(buf, cases[i].got);
+		CHECK(ferror(f) && !feof(f));
+		if (trace_available()) {
+			char call[16];
+			const char *t = trace_between(from, to);
+			CHECK_TRACE(t, " = -1 errno=4 ", 1); /* not retried */
+			CHECK_TRACE(t, call_on(call, "read(", p[0]), cases[i].reads);
+		}
+		/* Nothing after the signal is lost. */
+		clearerr(f);
+		write(p[1], "c", 1);
+		CHECK_EQ(fgetc(f), 'c');
+		free(line);
+		fclose(f);
+		close(p[1]);
 	}
+	test_case(0);
+}
+
+/* A write into a full pipe that no byte of has gone in yet. */
+static void interrupted_write(void)
+{
+	int p[2];
+	char buf[256];
+	ssize_t n, total = 0;
+	FILE *w;
+	CHECK_EQ(pipe(p), 0);
+	fcntl(p[1], F_SETFL, O_NONBLOCK);
+	while ((n = write(p[1], "................", 16)) > 0)
+		total += n;
+	fcntl(p[1], F_SETFL, 0);
+	w = fdopen(p[1], "w");
+	start_timer();
+	errno = 1234;
+	CHECK_EQ(write_fully("abc", 3, w), 0);
+	CHECK_ERRNO(EINTR);
+	stop_timer();
+	CHECK(ferror(w));
+	/* What the pipe holds is the filling alone. */
+	fcntl(p[0], F_SETFL, O_NONBLOCK);
+	while ((n = read(p[0], buf, sizeof buf)) > 0) {
+		total -= n;
+		CHECK(!memchr(buf, 'a', (size_t)n));
+	}
+	CHECK_EQ(total, 0);
+	fclose(w);
 	close(p[0]);
-	close(p[1]);
 }
 
 static void partial_write(void)
@@ -135,6 +218,7 @@ static void partial_write(void)
 int main(void)
 {
 	interrupted_read();
+	interrupted_write();
 	partial_write();
 	return test_end();
 }

@@ -80,12 +80,13 @@ static void line_reads(void)
 	}
 	test_case(0);
 
-	/* No room stores nothing and reads nothing. */
+	/* No room, not even for the terminator: no string, nothing stored
+	   and nothing read. */
 	{
 		char buf[4] = "###";
 		int fd = feed("abc", 3);
-		CHECK(fgets(buf, 0, fdopen(fd, "r")) == buf);
-		CHECK(fgets(buf, -1, fdopen(fd, "r")) == buf);
+		CHECK(fgets(buf, 0, fdopen(fd, "r")) == 0);
+		CHECK(fgets(buf, -1, fdopen(fd, "r")) == 0);
 		CHECK_MEM(buf, "###", 4);
 		CHECK_EQ(rest(fd, buf, 3), 3);
 		close(fd);

@@ -9,10 +9,11 @@
 #include <errno.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/syscall.h>
 
-extern unsigned int stream_state_count;
+extern unsigned int stream_high_count;
 
 static FILE *feed(const char *bytes)
 {
@@ -38,7 +39,7 @@ static void end_of_file(void)
 	clearerr(f);
 	CHECK(!feof(f) && !ferror(f));
 	CHECK_EQ(fclose(f), 0);
-	CHECK_EQ(stream_state_count, 0);
+	CHECK_EQ(stream_high_count, 0);
 }
 
 static void failed_writes(void)
@@ -69,7 +70,7 @@ static void failed_writes(void)
 	fclose(w);
 	close(p[0]);
 	signal(SIGPIPE, SIG_DFL);
-	CHECK_EQ(stream_state_count, 0);
+	CHECK_EQ(stream_high_count, 0);
 }
 
 static void push_back(void)
@@ -94,7 +95,7 @@ static void push_back(void)
 	CHECK_EQ(getc(f), 0xff);
 	CHECK_EQ(getc(f), EOF);
 	fclose(f);
-	CHECK_EQ(stream_state_count, 0);
+	CHECK_EQ(stream_high_count, 0);
 }
 
 static void positions(const char *path)
@@ -146,7 +147,7 @@ static void new_streams_start_clear(const char *path)
 	g = fdopen(fileno(g), "r");
 	CHECK_EQ(fgetc(g), 'e');
 	fclose(g);
-	CHECK_EQ(stream_state_count, 0);
+	CHECK_EQ(stream_high_count, 0);
 }
 
 static void far_apart(void)
@@ -175,9 +176,103 @@ static void far_apart(void)
 	CHECK(feof((FILE *)(unsigned long)(high + 1)));
 	close(high);
 	fclose(f);
-	CHECK_EQ(stream_state_count, 1); /* high was closed, not fclose'd */
+	/* high was closed, not fclose'd: its record stays, cleared or not,
+	   so that nothing it records later needs memory. */
+	CHECK_EQ(stream_high_count, high >= 1024);
 	clearerr((FILE *)(unsigned long)(high + 1));
-	CHECK_EQ(stream_state_count, 0);
+	CHECK_EQ(stream_high_count, high >= 1024);
+	fclose((FILE *)(unsigned long)(high + 1));
+	CHECK_EQ(stream_high_count, 0);
+}
+
+/* A seek counted from the current position counts from the stream's,
+   before the byte pushed back. */
+static void seek_after_ungetc(const char *path)
+{
+	static const struct {
+		long offset;
+		int want;
+	} cases[] = {{0, 'a'}, {1, 'b'}, {2, 'c'}, {-1, EOF}};
+	size_t i;
+	FILE *f = fopen(path, "w+");
+	CHECK_EQ(fputs("abc", f), 3);
+	for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		rewind(f);
+		CHECK_EQ(fgetc(f), 'a');
+		CHECK_EQ(ungetc('a', f), 'a');
+		CHECK_EQ(ftell(f), 0);
+		CHECK_EQ(fseek(f, cases[i].offset, SEEK_CUR), cases[i].want == EOF ? -1 : 0);
+		if (cases[i].want != EOF) {
+			CHECK_EQ(ftell(f), cases[i].offset);
+			CHECK_EQ(fgetc(f), cases[i].want);
+		} else {
+			CHECK_EQ(fgetc(f), 'a'); /* a failed seek keeps the byte */
+		}
+	}
+	/* A byte pushed back after two reads: one before the descriptor. */
+	rewind(f);
+	fgetc(f);
+	fgetc(f);
+	CHECK_EQ(ungetc('X', f), 'X');
+	CHECK_EQ(fseek(f, 0, SEEK_CUR), 0);
+	CHECK_EQ(fgetc(f), 'b');
+	fclose(f);
+}
+
+/* With the heap exhausted no indicator is lost: the low descriptors have
+   cells of their own, and a stream on a high one is refused (ENOMEM) when
+   its record cannot be made, never made without one. */
+static void exhausted_heap(void)
+{
+	unsigned long long limit[2] = {0, 0};
+	int p[2], fds[16], made = 0, refused = 0, i, high;
+	CHECK_EQ(pipe(p), 0);
+	close(p[0]);
+	signal(SIGPIPE, SIG_IGN);
+	syscall(SYS_prlimit64, 0L, 7L, 0L, (long)limit);
+	high = limit[0] > 1 << 20 ? 1 << 20 : (int)limit[0];
+	if (!reserve_address_space()) {
+		test_left_out("no address space could be reserved");
+		return;
+	}
+	while (malloc(16))
+		; /* the free blocks too */
+	for (i = 0; i < 16; i++) {
+		fds[i] = dup(p[1]);
+		CHECK_EQ(fputc('x', fdopen(fds[i], "w")), EOF);
+	}
+	for (i = 0; i < 16; i++)
+		CHECK(ferror((FILE *)(unsigned long)(fds[i] + 1)));
+	/* High descriptors: each stream that was made keeps its error. */
+	for (i = 1; i <= 64 && high - i >= 1024; i++) {
+		FILE *s;
+		CHECK_EQ(dup2(p[1], high - i), high - i);
+		errno = 0;
+		s = fdopen(high - i, "w");
+		if (!s) {
+			CHECK_ERRNO(ENOMEM);
+			close(high - i);
+			refused++;
+			continue;
+		}
+		made++;
+		CHECK_EQ(fputs("x", s), EOF);
+	}
+	for (i = 1; i <= 64 && high - i >= 1024; i++) {
+		FILE *s = (FILE *)(unsigned long)(high - i + 1);
+		if (fcntl(high - i, F_GETFD) >= 0) {
+			CHECK(ferror(s));
+			fclose(s);
+		}
+	}
+	release_address_space();
+	for (i = 0; i < 16; i++)
+		fclose((FILE *)(unsigned long)(fds[i] + 1));
+	close(p[1]);
+	signal(SIGPIPE, SIG_DFL);
+	CHECK(high < 1024 + 64 || refused > 0);
+	CHECK_EQ(stream_high_count, 0);
+	(void)made;
 }
 
 int main(void)
@@ -190,6 +285,8 @@ int main(void)
 	positions(path);
 	new_streams_start_clear(path);
 	far_apart();
+	seek_after_ungetc(path);
+	exhausted_heap();
 	unlink(path);
 	return test_end();
 }

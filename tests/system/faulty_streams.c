@@ -1,8 +1,9 @@
 /* The stream and printing routines on a device that misbehaves on cue
  * (faulty_device.h): a short write is continued with the rest, an
- * interrupted call is tried again, and any other failure, or a write that
- * takes nothing, ends the transfer with what got through; the device's log
- * shows every buffer offered. */
+ * interrupted write under way is tried again, an interrupted read (or a
+ * write before any of it went out) ends with EINTR, and any other
+ * failure, or a write that takes nothing, ends the transfer with what got
+ * through; the device's log shows every buffer offered. */
 #include "faulty_device.h"
 #include <stdio.h>
 
@@ -28,15 +29,24 @@ static void continued_after_short_writes(void)
 	CHECK_FAULTY_LOG(fd, "");
 }
 
-static void interrupted_writes_are_retried(void)
+static void interrupted_writes(void)
 {
+	/* Part of it out: the rest follows (errno left as the interrupted
+	   calls set it, which ISO C allows a call that succeeds). */
 	CHECK_EQ(ioctl(fd, FAULTY_RESET), 0);
 	CHECK_EQ(ioctl(fd, FAULTY_SET_WRITE_LIMIT, 3), 0);
 	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 1, 2, EINTR);
 	errno = 1234;
 	CHECK_EQ(fputs("hello", stream), 5);
-	CHECK_ERRNO(0); /* reset before each retry */
+	CHECK_ERRNO(EINTR);
 	CHECK_FAULTY_LOG(fd, "w5:hello=3\nw2:lo=-4\nw2:lo=-4\nw2:lo=2\n");
+	/* Nothing out yet: the call ends there, with EINTR. */
+	CHECK_EQ(ioctl(fd, FAULTY_RESET), 0);
+	faulty_fail(fd, FAULTY_SET_WRITE_FAULT, 0, 1, EINTR);
+	CHECK_FAILS(fputs("hello", stream), EINTR);
+	CHECK(ferror(stream));
+	clearerr(stream);
+	CHECK_FAULTY_LOG(fd, "w5:hello=-4\n");
 }
 
 /* Limit 2, and every call after the first few fails with error. */
@@ -116,11 +126,17 @@ static void reads(void)
 	faulty_read_data(fd, "abcdefgh\nrest", 13);
 	CHECK_EQ(ioctl(fd, FAULTY_SET_READ_LIMIT, 3), 0);
 	faulty_fail(fd, FAULTY_SET_READ_FAULT, 1, 1, EINTR);
+	/* The signal ends the read; what came before it is kept. */
 	errno = 1234;
-	CHECK_EQ(read_fully(buf, 5, stream), 5);
-	CHECK_MEM(buf, "abcde", 5);
-	CHECK_ERRNO(0);
-	CHECK_FAULTY_LOG(fd, "r5=3\nr2=-4\nr2=2\n");
+	CHECK_EQ(read_fully(buf, 5, stream), 3);
+	CHECK_MEM(buf, "abc", 3);
+	CHECK_ERRNO(EINTR);
+	CHECK(ferror(stream));
+	clearerr(stream);
+	CHECK_FAULTY_LOG(fd, "r5=3\nr2=-4\n");
+	CHECK_EQ(read_fully(buf, 2, stream), 2);
+	CHECK_MEM(buf, "de", 2);
+	CHECK_FAULTY_LOG(fd, "r2=2\n");
 	/* fgets reads a byte at a time: nothing after the newline is taken */
 	CHECK(fgets(buf, sizeof buf, stream) == buf);
 	CHECK_STR(buf, "fgh\n");
@@ -159,7 +175,7 @@ int main(void)
 		return test_end();
 	stream = fdopen(fd, "r+");
 	continued_after_short_writes();
-	interrupted_writes_are_retried();
+	interrupted_writes();
 	failures_end_the_transfer();
 	standard_streams();
 	reads();

@@ -192,6 +192,48 @@ static void test_zones(void)
 	environ = saved;
 }
 
+/* Offsets of a day or more carry into the date: every field in range,
+ * and mktime takes the fields back.  Near midnight, so that the carry
+ * crosses a day boundary twice over. */
+static void test_zone_day_carry(void)
+{
+	static const struct {
+		const char *tz;
+		time_t t;
+		int year, mon, mday, hour, min, sec, wday, yday;
+	} cases[] = {
+		{"TZ=ABC+24:30", 0, 69, 11, 30, 23, 30, 0, 2, 363},
+		{"TZ=ABC+24:59:59", 0, 69, 11, 30, 23, 0, 1, 2, 363},
+		{"TZ=ABC+24:59:59", 89999, 70, 0, 1, 0, 0, 0, 4, 0},
+		{"TZ=ABC-24:59:59", 0, 70, 0, 2, 0, 59, 59, 5, 1},
+		{"TZ=ABC-24:59:59", 86400 - 3600, 70, 0, 2, 23, 59, 59, 5, 1},
+		{"TZ=ABC-24:30", 86400 - 1800, 70, 0, 3, 0, 0, 0, 6, 2},
+		{"TZ=ABC-24", 951782400 - 1, 100, 1, 29, 23, 59, 59, 2, 59}, /* 2000-02-29 */
+	};
+	char *env[3] = {"HOME=/", 0, 0};
+	char **saved = environ;
+	size_t i;
+	environ = env;
+	for (i = 0; i < sizeof cases / sizeof *cases; i++) {
+		struct tm tm;
+		time_t t = cases[i].t;
+		test_case(cases[i].tz);
+		env[1] = (char *)cases[i].tz;
+		CHECK(localtime_r(&t, &tm) == &tm);
+		CHECK_EQ(tm.tm_year, cases[i].year);
+		CHECK_EQ(tm.tm_mon, cases[i].mon);
+		CHECK_EQ(tm.tm_mday, cases[i].mday);
+		CHECK_EQ(tm.tm_hour, cases[i].hour);
+		CHECK_EQ(tm.tm_min, cases[i].min);
+		CHECK_EQ(tm.tm_sec, cases[i].sec);
+		CHECK_EQ(tm.tm_wday, cases[i].wday);
+		CHECK_EQ(tm.tm_yday, cases[i].yday);
+		CHECK_EQ(mktime(&tm), t);
+	}
+	test_case(0);
+	environ = saved;
+}
+
 static void test_strftime(void)
 {
 	/* Saturday 1 January 2005 belongs to ISO week 53 of 2004; Monday 29
@@ -272,6 +314,7 @@ int main(void)
 	test_calendar();
 	test_edges();
 	test_zones();
+	test_zone_day_carry();
 	test_strftime();
 	return test_end();
 }

@@ -1,0 +1,70 @@
+# strtod and strtof beside GNU libc: 4,000,000 generated texts (four seeds,
+# tests/string/fixtures/strtod_compare.c), the program built once with
+# tinyrt-cc and once with GNU libc's cross compiler (static), both run
+# under qemu-ppc; the results (bits, errno, characters read) are compared
+# a thousand texts at a time, and the texts of a block that differs are
+# compared one by one.
+#
+# One difference is allowed, and only for it: GNU libc 2.36 rounds some
+# hexadecimal texts whose value is subnormal to the wrong neighbour, and
+# leaves errno alone for some inexact subnormal results of hexadecimal
+# texts, where the library gives the nearest value and ERANGE (the
+# differences page says so).  A differing text is let pass only when it is
+# hexadecimal (white space shows as _), both read the same characters, and each result that differs
+# is subnormal (or the least normal value) on one side or the other.
+set -u
+export LC_ALL=C
+tmp=$BUILD/tmp/strtod-glibc
+rm -rf "$tmp"; mkdir -p "$tmp"
+src=tests/string/fixtures/strtod_compare.c
+if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
+	echo "skip: no qemu-ppc or no GNU libc cross compiler"
+	exit 77
+fi
+"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL tests/string/strtod_glibc.sh: build with tinyrt-cc"; exit 1; }
+powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" || { echo "FAIL tests/string/strtod_glibc.sh: build with GNU libc"; exit 1; }
+
+seeds="101 202 303 404"
+count=1000000
+for seed in $seeds; do
+	"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" hash $seed $count > "$tmp/tinyrt.$seed" &
+	qemu-ppc "$tmp/glibc" hash $seed $count > "$tmp/glibc.$seed" &
+done
+wait
+
+status=0 total=0 allowed=0
+for seed in $seeds; do
+	lines=$(wc -l < "$tmp/tinyrt.$seed")
+	if [ "$lines" != $((count / 1000)) ] || [ "$lines" != "$(wc -l < "$tmp/glibc.$seed")" ]; then
+		echo "FAIL tests/string/strtod_glibc.sh: seed $seed: $lines blocks from tinyrt, $(wc -l < "$tmp/glibc.$seed") from GNU libc"
+		exit 1
+	fi
+	total=$((total + count))
+	for block in $(paste -d' ' "$tmp/tinyrt.$seed" "$tmp/glibc.$seed" | awk '$2 != $4 { print $1 }'); do
+		first=$((block - 999))
+		"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" show $seed $first $block > "$tmp/show.tinyrt"
+		qemu-ppc "$tmp/glibc" show $seed $first $block > "$tmp/show.glibc"
+		paste -d'\n' "$tmp/show.tinyrt" "$tmp/show.glibc" | awk -v seed=$seed '
+			function tiny64(h) { return substr(h, 1, 1) ~ /[08]/ && substr(h, 2, 2) ~ /^0[01]$/ }
+			function tiny32(h) { return substr(h, 1, 1) ~ /[08]/ && substr(h, 2, 1) == "0" }
+			NR % 2 == 1 { mine = $0; split($0, a, " "); next }
+			{
+				if (mine == $0) next
+				split($0, b, " ")
+				text = substr($0, index($0, "\""))
+				ok = text ~ /^"[ _]*[-+]?0[xX]/ && a[4] == b[4] && a[7] == b[7]
+				if ((a[2] != b[2] || a[3] != b[3]) && !(tiny64(a[2]) || tiny64(b[2]))) ok = 0
+				if ((a[5] != b[5] || a[6] != b[6]) && !(tiny32(a[5]) || tiny32(b[5]))) ok = 0
+				if (ok) { allowed++; next }
+				bad++
+				print "FAIL tests/string/strtod_glibc.sh: seed " seed ", text " a[1] ": " text
+				print "  tinyrt:   " a[2] " " a[3] " " a[4] " " a[5] " " a[6] " " a[7]
+				print "  GNU libc: " b[2] " " b[3] " " b[4] " " b[5] " " b[6] " " b[7]
+			}
+			END { print "allowed " allowed + 0; exit bad > 0 }' > "$tmp/report" || status=1
+		grep -v '^allowed' "$tmp/report" | head -20
+		allowed=$((allowed + $(sed -n 's/^allowed //p' "$tmp/report")))
+	done
+done
+echo "$total texts, $allowed allowed differences (hexadecimal subnormals)"
+exit $status
