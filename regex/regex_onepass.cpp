@@ -9,6 +9,8 @@
 // one way to the accept: there is a single match for each end, and the
 // longest is the one POSIX wants, with the offsets its path recorded.
 // ^([a-z]+)=(.*)$ is one; (a|ab)c and (a*)* are not.
+#include <string.h>
+
 #include "regex/regex_match.h"
 
 namespace regex {
@@ -121,10 +123,10 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
     // it), and the accept stays out of reach: without REG_NEWLINE (the run
     // is only asked then) ^ holds at the start alone, where no search
     // starts twice, and $ at the end alone.  A loop such
-    // as [a-z]+ or .* then costs one test a byte.  (In the ints' first
-    // half, cleared on the way out for the scan's marks.)
-    int *const again = ints;
-    fill_words(again, 0, g.count);
+    // as [a-z]+ or .* then costs one test a byte.  (In the shorts' second
+    // half.)
+    unsigned short *const again = parent + g.count;
+    memset(again, 0, sizeof *again * unsigned(g.count));
     bool found = false;
     for (int pos = 0, from = 0;; pos++) {
         const byte c = text[pos];
@@ -185,10 +187,9 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
         if (taker < 0)
             break;
         if (follow(code, parent, taker, o, slots, pos, stack) && accept < 0)
-            again[from] = taker + 1;
+            again[from] = static_cast<unsigned short>(taker + 1);
         from = taker + 1;
     }
-    fill_words(again, 0, g.count);
     return report(g, found, best, slots, nmatch, pmatch);
 }
 
