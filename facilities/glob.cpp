@@ -83,27 +83,10 @@ bool has_wildcard(char *part, bool escapes)
     return false;
 }
 
-// The names in strcmp's order: a heap sort, in place and n log n (the
-// sorting of process/ is a layer this folder does not use).
-void sort_names(char **v, size_t n)
+// The names in strcmp's order, for qsort.
+int by_name(const void *a, const void *b)
 {
-    auto sift = [v](size_t root, size_t end) {
-        for (size_t child; (child = 2 * root + 1) < end; root = child) {
-            if (child + 1 < end && strcmp(v[child], v[child + 1]) < 0)
-                child++;
-            if (strcmp(v[root], v[child]) >= 0)
-                return;
-            char *t = v[root];
-            v[root] = v[child], v[child] = t;
-        }
-    };
-    for (size_t i = n / 2; i-- > 0;)
-        sift(i, n);
-    for (size_t end = n; end-- > 1;) {
-        char *t = v[0];
-        v[0] = v[end], v[end] = t;
-        sift(0, end);
-    }
+    return strcmp(*static_cast<char *const *>(a), *static_cast<char *const *>(b));
 }
 
 } // namespace
@@ -229,7 +212,7 @@ extern "C" int glob(const char *pattern, int flags, int (*error)(const char *, i
             result = GLOB_NOSPACE;
     }
     if (!(flags & GLOB_NOSORT))
-        sort_names(now.v, now.n);
+        qsort(now.v, now.n, sizeof *now.v, by_name);
 
     const size_t offs = names->gl_offs, old = names->gl_pathc;
     if (now.n) {
