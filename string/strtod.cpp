@@ -360,7 +360,7 @@ int read_digits(const char *&s, int base, big &d, int &scale)
     u32 chunk = 0;
     bool dropped = false, point = false, any = false;
     d.n = 0;
-    auto push = [&](int v) {
+    auto push = [&](int v) __attribute__((always_inline)) {
         chunk = chunk * base + v;
         digits++;
         if (++held == chunk_digits) {
@@ -373,7 +373,9 @@ int read_digits(const char *&s, int base, big &d, int &scale)
             point = true;
             continue;
         }
-        const int v = digit_value(*s);
+        int v = *s - '0';
+        if (unsigned(v) > 9)
+            v = digit_value(*s); // a letter, or no digit: not the common case
         if (v >= base)
             break;
         any = true;

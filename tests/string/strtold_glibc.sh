@@ -42,10 +42,11 @@ for seed in $seeds; do
 	qemu-ppc "$tmp/glibc" lshow $seed 1 $count > "$tmp/glibc.$seed" &
 	# the differing texts, the library's line then GNU libc's
 	(paste -d'\n' "$tmp/tinyrt.$seed" "$tmp/glibc.$seed" |
-		awk -v count=$count 'NR % 2 == 1 { mine = $0; next }
+		awk -v count=$count 'NR % 2 == 1 { mine = $0; short += mine == ""; next }
+			{ short += $0 == "" }
 			mine != $0 { print mine; print $0 }
-			END { if (NR != 2 * count) print "lines " NR }' > "$tmp/differ.$seed"
-	 python3 "$rule" < "$tmp/differ.$seed" > "$tmp/report.$seed"; echo $? > "$tmp/status.$seed") &
+			END { if (NR != 2 * count || short) print "lines " NR - short }' > "$tmp/differ.$seed"
+	 python3 "$rule" < "$tmp/differ.$seed" > "$tmp/report.$seed" 2>&1; echo $? > "$tmp/status.$seed") &
 done
 wait
 
@@ -56,7 +57,11 @@ for seed in $seeds; do
 		status=1
 		continue
 	fi
-	[ "$(cat "$tmp/status.$seed")" = 0 ] || status=1
+	if [ "$(cat "$tmp/status.$seed")" != 0 ]; then
+		status=1
+		grep -q '^FAIL' "$tmp/report.$seed" ||
+			{ echo "FAIL tests/string/strtold_glibc.sh: seed $seed: the model failed:"; tail -5 "$tmp/report.$seed"; }
+	fi
 	grep -A2 '^FAIL' "$tmp/report.$seed" | head -30 | sed 's/^FAIL/FAIL tests\/string\/strtold_glibc.sh: seed '$seed'/'
 done
 total=$(echo $seeds | wc -w)
