@@ -307,6 +307,7 @@ u64 to_binary(big &num, big &den, int e, const binary_format &f, u64 *low)
         *low = low_part(q, num, den, t, high);
     return high;
 }
+
 // An exponent's digits stop counting here, so that no sum of it and the
 // digit counts can wrap; a text would need a hundred million digits for
 // the clamp to change its value.
