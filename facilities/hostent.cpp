@@ -62,22 +62,30 @@ hostent *fill_host(const found_addresses &f, int family)
     return &h.record;
 }
 
+// The work area of one lookup, or null with h_errno (and errno) saying
+// why: a family the lookups do not know, or no memory.
+found_addresses *start_lookup(bool known_family)
+{
+    if (!known_family) {
+        h_errno = NETDB_INTERNAL;
+        errno = EAFNOSUPPORT;
+        return nullptr;
+    }
+    auto *f = static_cast<found_addresses *>(calloc(1, sizeof(found_addresses)));
+    if (!f)
+        h_errno = NETDB_INTERNAL;
+    return f;
+}
+
 } // namespace
 
 extern "C" {
 
 hostent *gethostbyname2(const char *name, int family)
 {
-    if (family != AF_INET && family != AF_INET6) {
-        h_errno = NETDB_INTERNAL;
-        errno = EAFNOSUPPORT;
+    found_addresses *f = start_lookup(family == AF_INET || family == AF_INET6);
+    if (!f)
         return nullptr;
-    }
-    auto *f = static_cast<found_addresses *>(calloc(1, sizeof(found_addresses)));
-    if (!f) {
-        h_errno = NETDB_INTERNAL;
-        return nullptr;
-    }
     hostent *result = nullptr;
     unsigned char bytes[16];
     if (inet_pton(family, name, bytes) == 1) {
@@ -99,16 +107,9 @@ hostent *gethostbyname(const char *name) { return gethostbyname2(name, AF_INET);
 
 hostent *gethostbyaddr(const void *address, socklen_t length, int family)
 {
-    if ((family != AF_INET || length != 4) && (family != AF_INET6 || length != 16)) {
-        h_errno = NETDB_INTERNAL;
-        errno = EAFNOSUPPORT;
+    found_addresses *f = start_lookup((family == AF_INET && length == 4) || (family == AF_INET6 && length == 16));
+    if (!f)
         return nullptr;
-    }
-    auto *f = static_cast<found_addresses *>(calloc(1, sizeof(found_addresses)));
-    if (!f) {
-        h_errno = NETDB_INTERNAL;
-        return nullptr;
-    }
     hostent *result = nullptr;
     if (!hosts_into(*f, nullptr, family, address)) {
         if (int status = name_of_address(family, static_cast<const unsigned char *>(address), f->canonical))

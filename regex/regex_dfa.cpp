@@ -79,6 +79,8 @@ struct dfa_cache {
     int *mark, *stack;
     unsigned short *list; // the set being made, then (from count on) the
                           // instructions a line end leads to
+    unsigned short *fewest; // see fewest_bytes
+    bool counted;           // whether fewest is
 };
 
 namespace {
@@ -288,7 +290,7 @@ struct maker {
 size_t dfa_size(int count)
 {
     return sizeof(dfa_cache) + sizeof(state) * most_states + 2 * pool_room +
-           (2 * sizeof(int) + 4 * sizeof(short)) * unsigned(count);
+           (2 * sizeof(int) + 5 * sizeof(short)) * unsigned(count);
 }
 
 // (The rest is set up at the first call, not by regcomp: a pattern may
@@ -312,6 +314,34 @@ void set_up(dfa_cache &d, int count)
     d.start_set[1] = d.start_set[0] + n;
     d.start_length[0] = d.start_length[1] = -1;
     fill_words(d.mark, 0, count);
+    d.fewest = d.start_set[1] + n;
+    d.counted = false;
+}
+
+// The fewest bytes from each instruction to the accept, or fewer: from
+// none, each pass takes the least of the ways on, until a pass changes
+// nothing, or for 8 passes (a loop back needs one more each).  Every
+// pass keeps each figure at or below the true one, which is all that
+// its users need.  (A path reads at most one byte an instruction: no
+// figure passes 32,768.)
+void count_fewest(const program &g, unsigned short *fewest)
+{
+    const instruction *code = g.code();
+    const int n = g.count;
+    for (int pc = 0; pc < n; pc++)
+        fewest[pc] = 0;
+    for (int pass = 0, changed = 1; changed && pass < 8; pass++) {
+        changed = 0;
+        for (int pc = n - 2; pc >= 0; pc--) { // (the last is the accept)
+            const instruction &t = code[pc];
+            const int a = t.code == op::fork || t.code == op::jump ? t.x : pc + 1;
+            const int b = t.code == op::fork ? t.y : a;
+            const int v = (fewest[a] < fewest[b] ? fewest[a] : fewest[b]) +
+                          (t.code == op::byte_is || t.code == op::byte_in);
+            changed |= v != fewest[pc];
+            fewest[pc] = static_cast<unsigned short>(v);
+        }
+    }
 }
 
 } // namespace
@@ -325,6 +355,18 @@ void dfa_scratch(const program &g, int *&ints, unsigned short *&shorts)
     }
     ints = d.mark;
     shorts = d.list;
+}
+
+const unsigned short *fewest_bytes(const program &g)
+{
+    int *ints;
+    unsigned short *shorts;
+    dfa_scratch(g, ints, shorts);
+    dfa_cache &d = *g.cache;
+    if (!d.counted)
+        count_fewest(g, d.fewest);
+    d.counted = true;
+    return d.fewest;
 }
 
 int dfa_search(const program &g, const byte *text, int flags, int &from)

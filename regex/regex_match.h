@@ -114,6 +114,11 @@ void dfa_prepare(dfa_cache *d);
 // ints: whoever writes there clears it again.
 void dfa_scratch(const program &g, int *&ints, unsigned short *&shorts);
 
+// For each instruction, the fewest bytes a match needs from there on,
+// or fewer (a bound from below): made at the first call and kept in the
+// cache.
+const unsigned short *fewest_bytes(const program &g);
+
 // The offsets of a pattern anchored at the subject's start, by one path
 // followed through the program, when it is one-pass (see
 // regex/regex_onepass.cpp); -1 when it is not.  flags are the line

@@ -9,6 +9,8 @@
 // one way to the accept: there is a single match for each end, and the
 // longest is the one POSIX wants, with the offsets its path recorded.
 // ^([a-z]+)=(.*)$ is one; (a|ab)c and (a*)* are not.
+#include <string.h>
+
 #include "regex/regex_match.h"
 
 namespace regex {
@@ -75,8 +77,9 @@ bool decided_by_bytes(const program &g, int *mark, int *stack)
 }
 
 // The marks of the path from the search's start to pc, made on offsets o
-// at pos; way has room for the path.
-void follow(const instruction *code, const unsigned short *parent, int pc, int *o, int slots, int pos,
+// at pos; way has room for the path.  Returns whether the path marks
+// nothing.
+bool follow(const instruction *code, const unsigned short *parent, int pc, int *o, int slots, int pos,
             int *way)
 {
     // Back to the start, keeping those that mark, then made from the
@@ -88,8 +91,10 @@ void follow(const instruction *code, const unsigned short *parent, int pc, int *
         if ((t.code == op::record || t.code == op::count) && t.arg < slots)
             way[length++] = pc;
     }
+    const bool plain = !length;
     while (length)
         marked(o, code[way[--length]], slots, pos);
+    return plain;
 }
 
 } // namespace
@@ -111,9 +116,27 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
     const byte_set *sets = g.set();
     int *const o = offsets, *const best = offsets + slots;
     fill_words(o, -1, slots);
+    // For each place a search starts from, the instruction (plus 1) that
+    // took the byte last time when nothing else could have mattered: the
+    // way there marks nothing, and no accept was reached.  A byte it
+    // takes again leads there the same way (no other instruction takes
+    // it), and the accept stays out of reach: without REG_NEWLINE (the run
+    // is only asked then) ^ holds at the start alone, where no search
+    // starts twice, and $ at the end alone.  A loop such
+    // as [a-z]+ or .* then costs one test a byte.  (In the shorts' second
+    // half.)
+    unsigned short *const again = parent + g.count;
+    memset(again, 0, sizeof *again * unsigned(g.count));
     bool found = false;
     for (int pos = 0, from = 0;; pos++) {
         const byte c = text[pos];
+        if (const int k = again[from]) {
+            if (c && takes(sets, code[k - 1], c)) {
+                regex_steps++;
+                from = k;
+                continue;
+            }
+        }
         int top = 0, taker = -1, accept = -1;
         stack[top++] = from;
         parent[from] = root;
@@ -163,7 +186,8 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
         }
         if (taker < 0)
             break;
-        follow(code, parent, taker, o, slots, pos, stack);
+        if (follow(code, parent, taker, o, slots, pos, stack) && accept < 0)
+            again[from] = static_cast<unsigned short>(taker + 1);
         from = taker + 1;
     }
     return report(g, found, best, slots, nmatch, pmatch);

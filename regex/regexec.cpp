@@ -118,6 +118,11 @@ struct machine {
     bool saw_anchor;
     int top;
     int *scratch;
+    // Threads that cannot reach the accept before the subject's end (of
+    // length bytes) are dropped: for each instruction the fewest bytes
+    // that takes.
+    const unsigned short *fewest;
+    int length;
     // The best match found so far (nullptr: none), where the accept
     // keeps it: a thread only takes its place there by being better (see
     // offer).
@@ -128,7 +133,7 @@ struct machine {
     void offer(generation &g, int pc, const int *o, int pos)
     {
         regex_steps++;
-        if (best && o[0] > best[0])
+        if ((best && o[0] > best[0]) || pos + fewest[pc] > length)
             return;
         int *d = g.offsets + pc * slots;
         const op code_pc = code[pc].code;
@@ -402,6 +407,8 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     m.flags = flags;
     m.any = nmatch == 0 || (g.flags & REG_NOSUB); // (and so slots is 2)
     m.anchored = anchored;
+    m.fewest = fewest_bytes(g);
+    m.length = int(strlen(reinterpret_cast<const char *>(text)));
     for (int i = 0; i < 2; i++) {
         m.gen[i].offsets = p, p += n * s;
         m.gen[i].listed = p, p += n;

@@ -57,8 +57,13 @@ static void run_matches(void)
 		if (r == 0)
 			for (size_t i = re.re_nsub + 1; i < 12; i++)
 				CHECK(m[i].rm_so == -1 && m[i].rm_eo == -1);
-		/* no offsets wanted: the same answer */
+		/* no offsets wanted: the same answer; the whole match alone:
+		 * the same match */
 		CHECK_EQ(regexec(&re, c->subject, 0, 0, c->eflags), r);
+		regmatch_t whole = {-7, -7};
+		CHECK_EQ(regexec(&re, c->subject, 1, &whole, c->eflags), r);
+		if (r == 0)
+			CHECK(whole.rm_so == m[0].rm_so && whole.rm_eo == m[0].rm_eo);
 		regfree(&re);
 		/* REG_NOSUB: the same answer, and pmatch untouched */
 		CHECK_EQ(regcomp(&re, c->pattern, c->cflags | REG_NOSUB), 0);

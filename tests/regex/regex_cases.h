@@ -38,6 +38,7 @@ static const struct match_case matches[] = {
 	{E, "(a)|b", "b", 0, "(0,1)(-1,-1)"},
 	{E, "(a)|(b)", "b", 0, "(0,1)(-1,-1)(0,1)"},
 	{E, "x(a|b)*y", "xababy", 0, "(0,6)(4,5)"},
+	{E, "(ab|b)c", "abbc", 0, "(2,4)(2,3)"}, /* a start that fails first */
 	{E, "(a|b)*", "abab", 0, "(0,4)(3,4)"},
 	/* a subexpression inside a repeated one: what it matched in the last
 	 * iteration, nothing when it took no part there */
@@ -46,6 +47,9 @@ static const struct match_case matches[] = {
 	{E, "(x(y)?)+", "xyx", 0, "(0,3)(2,3)(-1,-1)"},
 	{E, "(((a)|b)*c)*", "acbc", 0, "(0,4)(2,4)(2,3)(-1,-1)"},
 	{E, "^([a-z]+)=(.*)$", "key=value", 0, "(0,9)(0,3)(4,9)"},
+	/* anchored, a byte deciding each step: a loop taken again where the
+	 * match may end */
+	{E, "^(xy)*", "xyxyxz", 0, "(0,4)(2,4)"},
 	/* empty subexpressions, alternatives and repetitions */
 	{E, "()", "x", 0, "(0,0)(0,0)"},
 	{E, "(a*)*", "b", 0, "(0,0)(0,0)"},
