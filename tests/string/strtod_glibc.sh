@@ -19,10 +19,11 @@ build_both tests/string/fixtures/strtod_compare.c
 seeds="101 202 303 404"
 count=1000000
 for seed in $seeds; do
-	run_tinyrt hash $seed $count > "$tmp/tinyrt.$seed" &
-	run_glibc hash $seed $count > "$tmp/glibc.$seed" &
+	{ run_tinyrt hash $seed $count > "$tmp/tinyrt.$seed" || echo "tinyrt build, hash $seed: status $?"; } >> "$tmp/statuses" &
+	{ run_glibc hash $seed $count > "$tmp/glibc.$seed" || echo "GNU libc build, hash $seed: status $?"; } >> "$tmp/statuses" &
 done
 wait
+[ -s "$tmp/statuses" ] && fail "$(head -1 "$tmp/statuses")"
 
 status=0 total=0 allowed=0
 for seed in $seeds; do
@@ -33,8 +34,8 @@ for seed in $seeds; do
 	total=$((total + count))
 	for block in $(paste -d' ' "$tmp/tinyrt.$seed" "$tmp/glibc.$seed" | awk '$2 != $4 { print $1 }'); do
 		first=$((block - 999))
-		run_tinyrt show $seed $first $block > "$tmp/show.tinyrt"
-		run_glibc show $seed $first $block > "$tmp/show.glibc"
+		run_tinyrt show $seed $first $block > "$tmp/show.tinyrt" || fail "tinyrt build, show $seed: status $?"
+		run_glibc show $seed $first $block > "$tmp/show.glibc" || fail "GNU libc build, show $seed: status $?"
 		paste -d'\n' "$tmp/show.tinyrt" "$tmp/show.glibc" | awk -v seed=$seed -v test_file="$test_file" '
 			function tiny64(h) { return substr(h, 1, 1) ~ /[08]/ && substr(h, 2, 2) ~ /^0[01]$/ }
 			function tiny32(h) { return substr(h, 1, 1) ~ /[08]/ && substr(h, 2, 1) == "0" }
