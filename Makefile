@@ -1,6 +1,7 @@
 # tinyrt: the whole build, in one non-recursive Makefile.  Everything is
 # built into build/.  Library sources are found by folder; every tests/**/*.c
-# is a test program and every tests/**/*.sh a host-side test.
+# is a test program and every tests/**/*.sh a host-side test (but
+# tests/side_by_side.sh, which those that compare with GNU libc source).
 
 BUILD := build
 CROSS := powerpc-linux-gnu-
@@ -25,7 +26,7 @@ CC_T := $(BUILD)/bin/tinyrt-cc
 RUN_T := $(BUILD)/bin/tinyrt-run
 
 TESTS_C := $(sort $(shell find tests -name '*.c' -not -path '*/fixtures/*'))
-TESTS_SH := $(sort $(shell find tests -name '*.sh' -not -path '*/fixtures/*'))
+TESTS_SH := $(sort $(filter-out tests/side_by_side.sh,$(shell find tests -name '*.sh' -not -path '*/fixtures/*')))
 TEST_BIN := $(TESTS_C:tests/%.c=$(BUILD)/tests/%)
 TEST_CFLAGS := -O2 -g -Wall -Wextra -Wno-unused-parameter -I tests
 

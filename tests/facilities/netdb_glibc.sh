@@ -6,23 +6,9 @@
 # outputs must be the same.  The entries of each getaddrinfo list are
 # compared sorted: GNU libc orders them by RFC 6724's rules, this library
 # as it finds them (the differences page says so).
-set -u
-tmp=$BUILD/tmp/netdb-glibc
-rm -rf "$tmp"; mkdir -p "$tmp"
-src=tests/facilities/fixtures/netdb_compare.c
-root=$(pwd)/tests/facilities/fixtures/netdb
-if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
-	echo "skip: no qemu-ppc or no GNU libc cross compiler"
-	exit 77
-fi
-"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL: build with tinyrt-cc"; exit 1; }
-powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" 2>"$tmp/glibc.warnings" || { echo "FAIL: build with GNU libc"; exit 1; }
-"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" "$root/etc" > "$tmp/tinyrt.out" || { echo "FAIL: tinyrt build: status $?"; exit 1; }
-qemu-ppc -L "$root" "$tmp/glibc" > "$tmp/glibc.out" || { echo "FAIL: GNU libc build: status $?"; exit 1; }
-grep -q 'canonical one.example.test' "$tmp/glibc.out" || { echo "skip: GNU libc did not read the fixture files"; exit 77; }
-if ! diff -u "$tmp/glibc.out" "$tmp/tinyrt.out" > "$tmp/diff"; then
-	echo "FAIL: tinyrt and GNU libc differ:"
-	head -60 "$tmp/diff"
-	exit 1
-fi
-echo "$(wc -l < "$tmp/tinyrt.out") lines alike"
+. tests/side_by_side.sh
+side_by_side
+build_both tests/facilities/fixtures/netdb_compare.c
+run_over_etc "$(pwd)/tests/facilities/fixtures/netdb"
+grep -q 'canonical one.example.test' "$tmp/glibc.out" || skip "GNU libc did not read the fixture files"
+same_output

@@ -2,29 +2,22 @@
 # built with tinyrt-cc -O2 and with GNU libc's cross compiler (static),
 # over the same fixture file: every command prints the same lines with
 # both builds, and the same exit status.
-set -u
-export LC_ALL=C
-tmp=$BUILD/tmp/regex-tools
-rm -rf "$tmp"; mkdir -p "$tmp"
+. tests/side_by_side.sh
+side_by_side
 d=tests/regex/fixtures
-if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
-	echo "skip: no qemu-ppc or no GNU libc cross compiler"
-	exit 77
-fi
-for tool in regex_grep regex_sed; do
-	"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/$tool.tinyrt" "$d/$tool.c" || { echo "FAIL tests/regex/regex_tools.sh: $tool with tinyrt-cc"; exit 1; }
-	powerpc-linux-gnu-gcc -O2 -static -o "$tmp/$tool.glibc" "$d/$tool.c" || { echo "FAIL tests/regex/regex_tools.sh: $tool with GNU libc"; exit 1; }
+for prog in regex_grep regex_sed; do
+	build_both "$d/$prog.c"
 done
 cp "$d/regex_lines.txt" "$tmp/lines"
 
 fails=0 runs=0
-same() { # tool, arguments...
-	tool=$1; shift
-	"$BUILD/bin/tinyrt-run" "$tmp/$tool.tinyrt" "$@" "$tmp/lines" > "$tmp/out.tinyrt" 2>&1; st=$?
-	qemu-ppc "$tmp/$tool.glibc" "$@" "$tmp/lines" > "$tmp/out.glibc" 2>&1; sg=$?
+same() { # program, arguments...
+	prog=$1; shift
+	run_tinyrt "$@" "$tmp/lines" > "$tmp/out.tinyrt" 2>&1; st=$?
+	run_glibc "$@" "$tmp/lines" > "$tmp/out.glibc" 2>&1; sg=$?
 	runs=$((runs + 1))
 	if [ $st != $sg ] || ! cmp -s "$tmp/out.tinyrt" "$tmp/out.glibc"; then
-		echo "FAIL tests/regex/regex_tools.sh: $tool $* (status $st, GNU libc's $sg)"
+		echo "FAIL $test_file: $prog $* (status $st, GNU libc's $sg)"
 		diff "$tmp/out.tinyrt" "$tmp/out.glibc" | head -10
 		fails=$((fails + 1))
 	fi

@@ -12,39 +12,31 @@
 # differences page says so).  A differing text is let pass only when it is
 # hexadecimal (white space shows as _), both read the same characters, and each result that differs
 # is subnormal (or the least normal value) on one side or the other.
-set -u
-export LC_ALL=C
-tmp=$BUILD/tmp/strtod-glibc
-rm -rf "$tmp"; mkdir -p "$tmp"
-src=tests/string/fixtures/strtod_compare.c
-if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
-	echo "skip: no qemu-ppc or no GNU libc cross compiler"
-	exit 77
-fi
-"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL tests/string/strtod_glibc.sh: build with tinyrt-cc"; exit 1; }
-powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" || { echo "FAIL tests/string/strtod_glibc.sh: build with GNU libc"; exit 1; }
+. tests/side_by_side.sh
+side_by_side
+build_both tests/string/fixtures/strtod_compare.c
 
 seeds="101 202 303 404"
 count=1000000
 for seed in $seeds; do
-	"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" hash $seed $count > "$tmp/tinyrt.$seed" &
-	qemu-ppc "$tmp/glibc" hash $seed $count > "$tmp/glibc.$seed" &
+	{ run_tinyrt hash $seed $count > "$tmp/tinyrt.$seed" || echo "tinyrt build, hash $seed: status $?"; } >> "$tmp/statuses" &
+	{ run_glibc hash $seed $count > "$tmp/glibc.$seed" || echo "GNU libc build, hash $seed: status $?"; } >> "$tmp/statuses" &
 done
 wait
+[ -s "$tmp/statuses" ] && fail "$(head -1 "$tmp/statuses")"
 
 status=0 total=0 allowed=0
 for seed in $seeds; do
 	lines=$(wc -l < "$tmp/tinyrt.$seed")
 	if [ "$lines" != $((count / 1000)) ] || [ "$lines" != "$(wc -l < "$tmp/glibc.$seed")" ]; then
-		echo "FAIL tests/string/strtod_glibc.sh: seed $seed: $lines blocks from tinyrt, $(wc -l < "$tmp/glibc.$seed") from GNU libc"
-		exit 1
+		fail "seed $seed: $lines blocks from tinyrt, $(wc -l < "$tmp/glibc.$seed") from GNU libc"
 	fi
 	total=$((total + count))
 	for block in $(paste -d' ' "$tmp/tinyrt.$seed" "$tmp/glibc.$seed" | awk '$2 != $4 { print $1 }'); do
 		first=$((block - 999))
-		"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" show $seed $first $block > "$tmp/show.tinyrt"
-		qemu-ppc "$tmp/glibc" show $seed $first $block > "$tmp/show.glibc"
-		paste -d'\n' "$tmp/show.tinyrt" "$tmp/show.glibc" | awk -v seed=$seed '
+		run_tinyrt show $seed $first $block > "$tmp/show.tinyrt" || fail "tinyrt build, show $seed: status $?"
+		run_glibc show $seed $first $block > "$tmp/show.glibc" || fail "GNU libc build, show $seed: status $?"
+		paste -d'\n' "$tmp/show.tinyrt" "$tmp/show.glibc" | awk -v seed=$seed -v test_file="$test_file" '
 			function tiny64(h) { return substr(h, 1, 1) ~ /[08]/ && substr(h, 2, 2) ~ /^0[01]$/ }
 			function tiny32(h) { return substr(h, 1, 1) ~ /[08]/ && substr(h, 2, 1) == "0" }
 			NR % 2 == 1 { mine = $0; split($0, a, " "); next }
@@ -57,7 +49,7 @@ for seed in $seeds; do
 				if ((a[5] != b[5] || a[6] != b[6]) && !(tiny32(a[5]) || tiny32(b[5]))) ok = 0
 				if (ok) { allowed++; next }
 				bad++
-				print "FAIL tests/string/strtod_glibc.sh: seed " seed ", text " a[1] ": " text
+				print "FAIL " test_file ": seed " seed ", text " a[1] ": " text
 				print "  tinyrt:   " a[2] " " a[3] " " a[4] " " a[5] " " a[6] " " a[7]
 				print "  GNU libc: " b[2] " " b[3] " " b[4] " " b[5] " " b[6] " " b[7]
 			}
