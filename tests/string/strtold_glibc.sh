@@ -17,29 +17,18 @@
 #   still lies within 2^-105 of the value (relative).
 # - "low part of a negative NaN": GNU libc gives -0, the library +0.
 # - "hexadecimal subnormal": strtod's known difference (strtod_glibc.sh).
-set -u
-export LC_ALL=C
-tmp=$BUILD/tmp/strtold-glibc
-rm -rf "$tmp"; mkdir -p "$tmp"
-src=tests/string/fixtures/strtod_compare.c
+. tests/side_by_side.sh
+side_by_side
 rule=tests/string/fixtures/strtold_rule.py
-if ! command -v qemu-ppc >/dev/null || ! command -v powerpc-linux-gnu-gcc >/dev/null; then
-	echo "skip: no qemu-ppc or no GNU libc cross compiler"
-	exit 77
-fi
-if ! command -v python3 >/dev/null; then
-	echo "skip: no python3 for the model of the rule"
-	exit 77
-fi
-"$BUILD/bin/tinyrt-cc" -O2 -o "$tmp/tinyrt" "$src" || { echo "FAIL tests/string/strtold_glibc.sh: build with tinyrt-cc"; exit 1; }
-powerpc-linux-gnu-gcc -O2 -static -o "$tmp/glibc" "$src" || { echo "FAIL tests/string/strtold_glibc.sh: build with GNU libc"; exit 1; }
+command -v python3 >/dev/null || skip "no python3 for the model of the rule"
+build_both tests/string/fixtures/strtod_compare.c
 
 seeds="11 22 33 44"
 count=500000
 for seed in $seeds; do
 	mkfifo "$tmp/tinyrt.$seed" "$tmp/glibc.$seed"
-	"$BUILD/bin/tinyrt-run" "$tmp/tinyrt" lshow $seed 1 $count > "$tmp/tinyrt.$seed" &
-	qemu-ppc "$tmp/glibc" lshow $seed 1 $count > "$tmp/glibc.$seed" &
+	run_tinyrt lshow $seed 1 $count > "$tmp/tinyrt.$seed" &
+	run_glibc lshow $seed 1 $count > "$tmp/glibc.$seed" &
 	# the differing texts, the library's line then GNU libc's
 	(paste -d'\n' "$tmp/tinyrt.$seed" "$tmp/glibc.$seed" |
 		awk -v count=$count 'NR % 2 == 1 { mine = $0; short += mine == ""; next }
@@ -53,16 +42,16 @@ wait
 status=0
 for seed in $seeds; do
 	if grep -q '^lines' "$tmp/differ.$seed"; then
-		echo "FAIL tests/string/strtold_glibc.sh: seed $seed: $(grep '^lines' "$tmp/differ.$seed") lines, not $((2 * count))"
+		echo "FAIL $test_file: seed $seed: $(grep '^lines' "$tmp/differ.$seed") lines, not $((2 * count))"
 		status=1
 		continue
 	fi
 	if [ "$(cat "$tmp/status.$seed")" != 0 ]; then
 		status=1
 		grep -q '^FAIL' "$tmp/report.$seed" ||
-			{ echo "FAIL tests/string/strtold_glibc.sh: seed $seed: the model failed:"; tail -5 "$tmp/report.$seed"; }
+			{ echo "FAIL $test_file: seed $seed: the model failed:"; tail -5 "$tmp/report.$seed"; }
 	fi
-	grep -A2 '^FAIL' "$tmp/report.$seed" | head -30 | sed 's/^FAIL/FAIL tests\/string\/strtold_glibc.sh: seed '$seed'/'
+	grep -A2 '^FAIL' "$tmp/report.$seed" | head -30 | sed "s|^FAIL|FAIL $test_file: seed $seed|"
 done
 total=$(echo $seeds | wc -w)
 echo "$((total * count)) texts; differences from GNU libc by class:"
