@@ -10,6 +10,13 @@
 // back to a fork it passed twice since its last byte ends (a further
 // iteration that reads nothing would only count one more, which is never
 // better).
+//
+// Two whole paths compare as the thread machine's threads do, but for a
+// repetition's iterations: each path keeps a log of the places where the
+// iterations after the first began, a chain per repetition back from the
+// latest (its index, plus 2, is the count pair's first word), and the
+// one whose iterations began at the same places up to one that began
+// earlier, or where the other went on, is the better (see compare).
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -40,6 +47,13 @@ struct search {
     // had.
     int *trail;
     unsigned base, trail_length, trail_capacity;
+    // The path's log: for each iteration after the first, where it began
+    // and the index of the one before it in the same repetition (-1:
+    // none); the best's, copied when it is found; and which of the
+    // offsets kept are a count's pair (a byte a pair).
+    int *log, *best_log;
+    unsigned log_length, log_capacity, best_log_capacity; // (entries)
+    const byte *counted;
     int *best;
     // Steps left before the search gives up (out_of_space).
     unsigned long long left;
@@ -70,9 +84,59 @@ struct search {
         if (depth == capacity && !grow(stack, capacity, 64, entry))
             return false;
         int *e = at(depth++);
-        e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length);
-        copy_offsets(e + 4, o, slots);
+        e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length), e[4] = int(log_length);
+        copy_offsets(e + 5, o, slots);
         return true;
+    }
+
+    // Logs that the repetition of count pair `pair` began an iteration
+    // after its first at pos.
+    bool began(int *pair, int pos)
+    {
+        if (log_length == log_capacity && !grow(log, log_capacity, 32, 2))
+            return false;
+        log[2 * log_length] = pos;
+        log[2 * log_length + 1] = pair[0] - 2;
+        pair[0] = int(log_length++) + 2;
+        return true;
+    }
+
+    // Makes room for the path's log in the best's.
+    bool fits_best_log()
+    {
+        while (best_log_capacity < log_length)
+            if (!grow(best_log, best_log_capacity, 32, 2))
+                return false;
+        return true;
+    }
+
+    // How the path's offsets a compare with the best's b: 1 better, -1
+    // worse, 0 the same.  For a count pair: both chains are walked from
+    // the latest place down, and the path that holds the earliest place
+    // the other has not is the worse (at the first iteration where the
+    // two differ, its began earlier; or it has one more, which began
+    // before the other's ended).
+    bool better(const int *a, const int *b) const
+    {
+        for (int i = 0; i < slots; i += 2) {
+            int k = 0;
+            if (counted[i / 2] && a[i] >= 0 && b[i] >= 0) {
+                for (int x = a[i] - 2, y = b[i] - 2; x >= 0 || y >= 0;) {
+                    const int p = x >= 0 ? log[2 * x] : -1, q = y >= 0 ? best_log[2 * y] : -1;
+                    if (p >= q)
+                        x = log[2 * x + 1];
+                    if (q >= p)
+                        y = best_log[2 * y + 1];
+                    if (p != q)
+                        k = p > q ? -1 : 1;
+                }
+            } else {
+                k = pair_order(a + i, b + i, i == 0);
+            }
+            if (k)
+                return k > 0;
+        }
+        return false;
     }
 
     // Whether the path has been at fork pc twice since it last read a
@@ -111,14 +175,14 @@ struct search {
         int *o = best + slots; // the path's offsets
         fill_words(o, -1, slots);
         depth = 0;
-        base = trail_length = 0;
+        base = trail_length = log_length = 0;
         if (!push(0, start, o))
             return;
         while (depth) {
             const int *e = at(--depth);
             int pc = e[0], pos = e[1];
-            base = unsigned(e[2]), trail_length = unsigned(e[3]);
-            copy_offsets(o, e + 4, slots);
+            base = unsigned(e[2]), trail_length = unsigned(e[3]), log_length = unsigned(e[4]);
+            copy_offsets(o, e + 5, slots);
             for (;;) {
                 regex_steps++;
                 if (!--left) {
@@ -140,8 +204,12 @@ struct search {
                     pc = t.x;
                     continue;
                 } else if (t.code == op::record || t.code == op::count) {
-                    if (t.arg < slots)
+                    if (t.arg < slots) {
+                        const bool later = t.code == op::count && t.c && o[t.arg] >= 0;
                         marked(o, t, slots, pos);
+                        if (later && !began(o + t.arg, pos))
+                            return;
+                    }
                 } else if (t.code == op::line_start || t.code == op::line_end) {
                     if (!anchor_holds(t, text, pos, flags))
                         break;
@@ -150,8 +218,12 @@ struct search {
                     if (n < 0)
                         break;
                 } else { // accept
-                    if (!found || better(o, best, slots)) {
+                    if (!found || better(o, best)) {
+                        if (log_length && !fits_best_log())
+                            return;
                         copy_offsets(best, o, slots);
+                        if (log_length)
+                            copy_offsets(best_log, log, int(2 * log_length));
                         found = true;
                     }
                     break;
@@ -181,10 +253,16 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     s.flags = flags;
     s.icase = g.flags & REG_ICASE;
     s.any = nmatch == 0 || (g.flags & REG_NOSUB);
-    s.entry = 4 + unsigned(slots);
-    s.best = static_cast<int *>(malloc(sizeof(int) * 2 * unsigned(slots)));
+    s.entry = 5 + unsigned(slots);
+    s.best = static_cast<int *>(malloc(sizeof(int) * 2 * unsigned(slots) + unsigned(slots) / 2));
     if (!s.best)
         return REG_ESPACE;
+    byte *counted = reinterpret_cast<byte *>(s.best + 2 * slots);
+    memset(counted, 0, unsigned(slots) / 2);
+    for (const instruction *t = s.code, *end = t + g.count; t < end; t++)
+        if (t->code == op::count && t->arg < slots)
+            counted[t->arg / 2] = 1;
+    s.counted = counted;
     for (int start = 0;; start++) {
         if (g.may_be_empty || (text[start] && g.first[text[start]]))
             s.from(start);
@@ -194,6 +272,8 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     const int result = s.out_of_space ? REG_ESPACE : report(g, s.found, s.best, slots, nmatch, pmatch);
     free(s.stack);
     free(s.trail);
+    free(s.log);
+    free(s.best_log);
     free(s.best);
     return result;
 }

@@ -41,36 +41,49 @@ namespace regex {
 void fill_words(int *to, int v, int n);
 
 // What a count instruction does at place pos to the offsets o (slots of
-// them).  Its pair holds, first, where the first iteration ended (-1
-// before any iteration, count_base while the first goes on), then the
-// iterations after the first, counted down from count_base.  So the
-// longer first iteration is better, then the fewer iterations; one
-// iteration (if only of the empty string) is better than none.  A new
-// iteration also forgets what the subexpressions inside matched in the
-// one before.
-inline void count_step(int *o, const instruction &t, int slots, int pos)
+// them).  Its pair holds, first, the rank of the places where the
+// iterations after the first began, among the threads' (-1 before any
+// iteration; see the ranking in regex/regexec.cpp and the log in
+// regex/regex_backtrack.cpp), then the iterations begun at this place,
+// counted down from count_base.  POSIX wants each iteration in turn as
+// long as it can be: of two threads whose iterations began at the same
+// places so far, the one still in its iteration is the better, as that
+// iteration will be the longer.  One iteration (if only of the empty
+// string) is better than none.  A new iteration also forgets what the
+// subexpressions inside matched in the one before.
+inline void count_step(int *o, const instruction &t, int slots)
 {
     int *pair = o + t.arg;
     if (!t.c) {
         pair[0] = -1, pair[1] = count_base;
         return;
     }
-    if (pair[0] < 0) {
-        pair[0] = count_base;
-    } else {
-        if (pair[0] == count_base)
-            pair[0] = pos;
+    if (pair[0] < 0)
+        pair[0] = first_rank;
+    else
         pair[1]--;
-    }
     const int n = (t.y < slots ? t.y : slots) - t.arg - 2;
     if (n > 0)
         fill_words(pair + 2, -1, n);
 }
 
-// Whether offsets a are better than b by POSIX's rules: for the whole
-// match an earlier start, then a later end; then for each subexpression
-// and repetition in turn, one that took part, a later start, a later end.
-bool better(const int *a, const int *b, int slots);
+// How the offset pair a compares with b: 1 better, -1 worse, 0 the same.
+// For the whole match (whole) the earlier start, then the later end; for
+// a subexpression or repetition, one that took part, then the later
+// start (where an earlier repetition took more), then the later end.
+[[gnu::always_inline]] inline int pair_order(const int *a, const int *b, bool whole)
+{
+    if (a[0] != b[0]) {
+        if (a[0] < 0)
+            return -1;
+        if (b[0] < 0)
+            return 1;
+        return (whole ? a[0] < b[0] : a[0] > b[0]) ? 1 : -1;
+    }
+    if (a[1] != b[1])
+        return a[1] > b[1] ? 1 : -1;
+    return 0;
+}
 
 // Whether instruction t, a byte_is or a byte_in, takes byte c.
 inline bool takes(const byte_set *sets, const instruction &t, byte c)
@@ -87,7 +100,7 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags);
 [[gnu::always_inline]] inline void mark(int *o, const instruction &t, int slots, int pos)
 {
     if (t.code == op::count) {
-        count_step(o, t, slots, pos);
+        count_step(o, t, slots);
     } else {
         o[t.arg] = pos;
         if (!(t.arg & 1))

@@ -42,10 +42,11 @@ struct byte_set {
     void add(byte c) { bits[c >> 3] |= byte(1u << (c & 7)); }
 };
 
-// An iteration count is kept as count_base minus the iterations (after
-// the first), so that fewer iterations compare as a later offset does;
-// count_base also stands for a first iteration that has not ended.
+// Iterations begun at one place are counted down from count_base (see
+// count_step), and first_rank is the rank of a repetition's iterations
+// before a second has begun.
 inline constexpr int count_base = 0x7fffffff;
+inline constexpr int first_rank = 1;
 
 // Instructions a program may hold: patterns whose intervals multiply out
 // beyond this fail with REG_ESPACE.

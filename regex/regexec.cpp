@@ -29,29 +29,19 @@ namespace regex {
 
 namespace {
 
-// better, in place in offer's hot path (which then needs no frame of its
-// own); the search calls it.
+// Whether offsets a are better than b (slots of them) by POSIX's rules:
+// the whole match's pair, then each subexpression's and repetition's in
+// turn, by pair_order.  In place in offer's hot path, which then needs no
+// frame of its own.
 [[gnu::always_inline]] inline bool prefers(const int *a, const int *b, int slots)
 {
-    for (int i = 0; i < slots; i += 2, a += 2, b += 2) {
-        if (a[0] != b[0]) {
-            if (a[0] < 0)
-                return false;
-            if (b[0] < 0)
-                return true;
-            // The whole match: the earlier start.  A subexpression: the
-            // later, where an earlier repetition took more.
-            return i == 0 ? a[0] < b[0] : a[0] > b[0];
-        }
-        if (a[1] != b[1])
-            return a[1] > b[1];
-    }
+    for (int i = 0; i < slots; i += 2)
+        if (const int k = pair_order(a + i, b + i, i == 0))
+            return k > 0;
     return false;
 }
 
 } // namespace
-
-bool better(const int *a, const int *b, int slots) { return prefers(a, b, slots); }
 
 bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 {
@@ -123,6 +113,10 @@ struct machine {
     // that takes.
     const unsigned short *fewest;
     int length;
+    // The count pairs among the offsets kept (see rank), and room to
+    // rank them: 4 words an instruction, and 4 more.
+    int *counted, *buckets;
+    int counts;
     // The best match found so far (nullptr: none), where the accept
     // keeps it: a thread only takes its place there by being better (see
     // offer).
@@ -210,6 +204,51 @@ struct machine {
             if (through[to] != 1)
                 return offer(g, to, scratch, pos);
             pc = to;
+        }
+    }
+
+    // Ranks each repetition's iterations among the threads of generation
+    // g, once every thread has had its steps at this place.  A thread's
+    // rank so far, then how few iterations it began here, order the
+    // threads as the places where their iterations began do, from the
+    // first on: one that began an iteration here ended the one before
+    // here, where one still in it will make it longer.  The ranks are
+    // made dense again (so that they stay below 4 an instruction) and the
+    // counts start again.  Threads that meet compare ranks of one ranking
+    // or, entered into the repetition at the same place, ranks that began
+    // there as first_rank.
+    void rank(generation &g)
+    {
+        for (const int *c = counted, *end = c + counts; c < end; c++) {
+            bool begun = false;
+            int top = 0;
+            for (int i = 0; i < g.length; i++) {
+                const int *pair = g.offsets + g.listed[i] * slots + *c;
+                begun |= pair[0] >= 0 && pair[1] != count_base;
+                top = pair[0] > top ? pair[0] : top;
+            }
+            if (!begun)
+                continue; // the order stands as it is
+            // A thread's key: its rank, then the fewer iterations begun.
+            const auto key = [](const int *pair) {
+                const unsigned begun_here = unsigned(count_base - pair[1]);
+                return 4 * pair[0] + 3 - int(begun_here < 3 ? begun_here : 3);
+            };
+            const int keys = 4 * top + 4;
+            fill_words(buckets, 0, keys);
+            for (int i = 0; i < g.length; i++) {
+                const int *pair = g.offsets + g.listed[i] * slots + *c;
+                if (pair[0] >= 0)
+                    buckets[key(pair)] = 1;
+            }
+            for (int k = 0, r = first_rank; k < keys; k++)
+                if (buckets[k])
+                    buckets[k] = r++;
+            for (int i = 0; i < g.length; i++) {
+                int *pair = g.offsets + g.listed[i] * slots + *c;
+                if (pair[0] >= 0)
+                    pair[0] = buckets[key(pair)], pair[1] = count_base;
+            }
         }
     }
 
@@ -308,6 +347,8 @@ struct machine {
                 return;
             if (now->length == 0)
                 continue; // no thread to step
+            if (counts)
+                rank(*now);
             generation *const next = now == gen ? gen + 1 : gen;
             next->length = 0;
             // (offer lists only in generation next.)
@@ -388,7 +429,7 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     // Thousands of subexpressions, all wanted, make a block beyond the
     // address space: its size in 64 bits.
     const unsigned long long size =
-        sizeof(int) * (3ull * n * s + 7 * n + s + idle_words + 256 / sizeof(int)) + n;
+        sizeof(int) * (3ull * n * s + 11 * n + 2 * s + 4 + idle_words + 256 / sizeof(int)) + n;
     int *p = size > PTRDIFF_MAX ? nullptr : static_cast<int *>(malloc(size_t(size)));
     if (!p)
         return no_room;
@@ -418,6 +459,8 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     m.scratch = p, p += s;
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
+    m.counted = p, p += s;
+    m.buckets = p, p += 4 * n + 4;
     m.gen[0].seen = p, p += n;
     m.gen[1].seen = p, p += n;
     m.idle = reinterpret_cast<byte *>(p);
@@ -438,6 +481,17 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
         // comes after it.)
         const bool holds = t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept;
         m.through[pc] = holds ? 2 : 0;
+    }
+    // The pairs of the counts kept, each once.
+    m.counts = 0;
+    for (const instruction *t = m.code, *end = t + n; t < end; t++) {
+        if (t->code != op::count || !t->c || t->arg >= slots)
+            continue;
+        int i = 0;
+        while (i < m.counts && m.counted[i] != t->arg)
+            i++;
+        if (i == m.counts)
+            m.counted[m.counts++] = t->arg;
     }
     // The ways into each instruction (2: more than one).
     for (int pc = 0; pc < int(n); pc++) {

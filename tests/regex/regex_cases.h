@@ -82,6 +82,11 @@ static const struct match_case matches[] = {
 	{E, "(abc|a|bcdef|d|e|f)*", "abcdef", 0, "(0,6)(5,6)"},
 	{E, "(a|bcdef|abc|d|e|f)+", "abcdef", 0, "(0,6)(5,6)"},
 	{E, "(ab|a|bcd|c|d)*e", "abcde", 0, "(0,5)(3,4)"},
+	/* each iteration in turn as long as it can be, even at the price of
+	 * more iterations: "x" "abc" "d" "e" "f", not "x" "a" "bcdef" */
+	{E, "(x|abc|a|bcdef|d|e|f)*", "xabcdef", 0, "(0,7)(6,7)"},
+	{E, "(a|b)(aab|a|b|aa)+(a|b)*", "bbbaaab", 0, "(0,7)(0,1)(6,7)(-1,-1)"},
+	{E, "(a|ab|bcd|c|d)*(d*)", "abcdd", 0, "(0,5)(4,5)(5,5)"},
 	/* the basic grammar: \( \), a star that is literal, anchors only at
 	 * the ends, and \+ \? \| as Linux has them */
 	{0, "\\(a\\)\\(b\\)", "ab", 0, "(0,2)(0,1)(1,2)"},

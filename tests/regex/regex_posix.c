@@ -9,11 +9,11 @@
  * needs it.  A subexpression reports its last iteration; one inside a
  * repeated one reports what it matched in that one's last iteration.
  *
- * The library is not exact in one kind of case (the differences page
- * says which): those met by the fixed seeds are listed below, and a
- * listed case that agrees with the model fails too, so that the list
- * stays true.  A case whose ways the model cannot try within its budget
- * is skipped. */
+ * The splits generator makes the cases where the iterations can split the
+ * text many ways, such as (x|abc|a|bcdef|d|e|f)* against "xabcdef",
+ * where POSIX's rule wants ("x", "abc", "d", "e", "f") and not the split
+ * of the fewest iterations, ("x", "a", "bcdef").  A case whose ways the
+ * model cannot try within its budget is skipped. */
 #include <regex.h>
 #include <stdlib.h>
 #include <string.h>
@@ -378,19 +378,10 @@ static void splits(void)
 	put(after[below(5)]);
 }
 
-/* The cases of the fixed seeds where the library's split of a repetition
- * is not POSIX's: the first iterations agree and a later one could be
- * longer at the price of more iterations. */
-static const char *const inexact[][2] = {
-	{"(a|b)(aab|a|b|aa)+(a|b)*", "bbbaaab"},
-	{"(a|b)(ab|a|baa|bbb){2,}(a|b)*", "baabaa"},
-};
-
 int main(void)
 {
 	static char s[16], want[128], got[128];
-	int compared = 0, skipped = 0, listed_seen = 0;
-	const int listed = sizeof inexact / sizeof *inexact;
+	int compared = 0, skipped = 0;
 	for (int run = 0; run < 2; run++) {
 		rng = run ? 12 : 1;
 		for (int c = 0; c < 8000; c++) {
@@ -409,12 +400,8 @@ int main(void)
 			}
 			compared++;
 			library(pattern, s, got);
-			int known = 0;
-			for (size_t i = 0; i < sizeof inexact / sizeof *inexact; i++)
-				known |= !strcmp(inexact[i][0], pattern) && !strcmp(inexact[i][1], s);
-			listed_seen += known;
-			if (known ? !strcmp(got, want) : !!strcmp(got, want)) {
-				h_put(known ? "  listed as inexact but agrees: " : "  ");
+			if (strcmp(got, want)) {
+				h_put("  ");
 				h_put(pattern);
 				h_put(" against \"");
 				h_put(s);
@@ -427,7 +414,6 @@ int main(void)
 			}
 		}
 	}
-	CHECK_EQ(listed_seen, listed);
 	CHECK(compared > 15000);
 	h_put("compared ");
 	h_put_dec(compared);
