@@ -577,10 +577,10 @@ int compiler::group(int depth)
 // A repetition has two offset pairs of its own, numbered before the pairs
 // inside it: where it starts and ends, so that an earlier repetition
 // takes priority over a later one just as an earlier subexpression does
-// (in a*(a*) the first star takes all), then where its first iteration
-// ended and its count of iterations: the longer first iteration, then
-// the fewer iterations (so that (a|ab|b)* takes "ab" in one, and no
-// empty iteration is added at the end).  Before the atom is repeated, the pairs
+// (in a*(a*) the first star takes all), then its count's: the rank of
+// the places where its iterations began, each iteration in turn the
+// longer (so that (a|ab|b)* takes "ab" in one, and no empty iteration is
+// added at the end; see count_step).  Before the atom is repeated, the pairs
 // inside it move up and each iteration gets its count, which also clears
 // those pairs (y: the end of them): a subexpression inside reports what
 // it matched in the last iteration, or nothing if it took no part there...

@@ -11,10 +11,14 @@
 // and is followed again.  Threads of a later start lose to any of an
 // earlier one, so the first match found fixes the start, and the run goes
 // on only while threads of that start are alive: the match is the
-// leftmost, and among those the longest.
+// leftmost, and among those the longest.  Where a repetition's
+// iterations could split the text more than one way, what decides is a
+// rank the threads share, made again after each byte (see rank), which
+// stands for all the places where their iterations began.
 //
 // Time is the program's size times the subject's length (times the
-// offsets kept), and memory the program's size; nothing recurses.
+// offsets kept, and the repetitions), and memory the program's size;
+// nothing recurses.
 // Back-references are run by regex/regex_backtrack.cpp.
 #include <stdint.h>
 #include <stdlib.h>
