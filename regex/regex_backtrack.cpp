@@ -12,11 +12,11 @@
 // better).
 //
 // Two whole paths compare as the thread machine's threads do, but for a
-// repetition's iterations: each path keeps a log of the places where the
+// repetition's iterations: a path's trail also logs the places where the
 // iterations after the first began, a chain per repetition back from the
 // latest (its index, plus 2, is the count pair's first word), and the
 // one whose iterations began at the same places up to one that began
-// earlier, or where the other went on, is the better (see compare).
+// earlier, or where the other went on, is the better (see better).
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -43,16 +43,14 @@ struct search {
     int *stack;
     unsigned depth, capacity, entry;
     // The forks the path passed; those since its last byte read are the
-    // ones from base on.  A path taken up again goes back to the trail it
-    // had.
-    int *trail;
-    unsigned base, trail_length, trail_capacity;
-    // The path's log: for each iteration after the first, where it began
-    // and the index of the one before it in the same repetition (-1:
-    // none); the best's, copied when it is found; and which of the
-    // offsets kept are a count's pair (a byte a pair).
-    int *log, *best_log;
-    unsigned log_length, log_capacity, best_log_capacity; // (entries)
+    // ones from base on.  Between them, for each iteration after the
+    // first, the place where it began and the count pair's first word
+    // before it, each as -2 - the value (no fork's number).  A path taken
+    // up again goes back to the trail it had.  The best's trail is copied
+    // with it, and counted says which of the offsets kept are a count's
+    // pair (a byte a pair).
+    int *trail, *best_trail;
+    unsigned base, trail_length, trail_capacity, best_trail_capacity;
     const byte *counted;
     int *best;
     // Steps left before the search gives up (out_of_space).
@@ -84,8 +82,16 @@ struct search {
         if (depth == capacity && !grow(stack, capacity, 64, entry))
             return false;
         int *e = at(depth++);
-        e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length), e[4] = int(log_length);
-        copy_offsets(e + 5, o, slots);
+        e[0] = pc, e[1] = pos, e[2] = int(base), e[3] = int(trail_length);
+        copy_offsets(e + 4, o, slots);
+        return true;
+    }
+
+    bool note(int v)
+    {
+        if (trail_length == trail_capacity && !grow(trail, trail_capacity, 16, 1))
+            return false;
+        trail[trail_length++] = v;
         return true;
     }
 
@@ -93,20 +99,10 @@ struct search {
     // after its first at pos.
     bool began(int *pair, int pos)
     {
-        if (log_length == log_capacity && !grow(log, log_capacity, 32, 2))
+        const int at = int(trail_length);
+        if (!note(-2 - pos) || !note(-2 - pair[0]))
             return false;
-        log[2 * log_length] = pos;
-        log[2 * log_length + 1] = pair[0] - 2;
-        pair[0] = int(log_length++) + 2;
-        return true;
-    }
-
-    // Makes room for the path's log in the best's.
-    bool fits_best_log()
-    {
-        while (best_log_capacity < log_length)
-            if (!grow(best_log, best_log_capacity, 32, 2))
-                return false;
+        pair[0] = at + 2;
         return true;
     }
 
@@ -121,14 +117,15 @@ struct search {
         for (int i = 0; i < slots; i += 2) {
             int k = 0;
             if (counted[i / 2] && a[i] >= 0 && b[i] >= 0) {
+                // (Both as stored: the later place is the lower.)
                 for (int x = a[i] - 2, y = b[i] - 2; x >= 0 || y >= 0;) {
-                    const int p = x >= 0 ? log[2 * x] : -1, q = y >= 0 ? best_log[2 * y] : -1;
-                    if (p >= q)
-                        x = log[2 * x + 1];
-                    if (q >= p)
-                        y = best_log[2 * y + 1];
+                    const int p = x >= 0 ? trail[x] : -1, q = y >= 0 ? best_trail[y] : -1;
+                    if (p <= q)
+                        x = -4 - trail[x + 1];
+                    if (q <= p)
+                        y = -4 - best_trail[y + 1];
                     if (p != q)
-                        k = p > q ? -1 : 1;
+                        k = p < q ? -1 : 1;
                 }
             } else {
                 k = pair_order(a + i, b + i, i == 0);
@@ -149,10 +146,7 @@ struct search {
         for (const int *p = trail + base, *end = trail + trail_length; p < end; p++)
             if (*p == pc && ++seen == 2)
                 return true;
-        if (trail_length == trail_capacity && !grow(trail, trail_capacity, 16, 1))
-            return true;
-        trail[trail_length++] = pc;
-        return false;
+        return !note(pc);
     }
 
     // Length of what subexpression n matched if it matches again at pos,
@@ -175,14 +169,14 @@ struct search {
         int *o = best + slots; // the path's offsets
         fill_words(o, -1, slots);
         depth = 0;
-        base = trail_length = log_length = 0;
+        base = trail_length = 0;
         if (!push(0, start, o))
             return;
         while (depth) {
             const int *e = at(--depth);
             int pc = e[0], pos = e[1];
-            base = unsigned(e[2]), trail_length = unsigned(e[3]), log_length = unsigned(e[4]);
-            copy_offsets(o, e + 5, slots);
+            base = unsigned(e[2]), trail_length = unsigned(e[3]);
+            copy_offsets(o, e + 4, slots);
             for (;;) {
                 regex_steps++;
                 if (!--left) {
@@ -219,11 +213,18 @@ struct search {
                         break;
                 } else { // accept
                     if (!found || better(o, best)) {
-                        if (log_length && !fits_best_log())
-                            return;
+                        if (best_trail_capacity < trail_capacity) {
+                            void *q = realloc(best_trail, sizeof(int) * trail_capacity);
+                            if (!q) {
+                                out_of_space = true;
+                                return;
+                            }
+                            best_trail = static_cast<int *>(q);
+                            best_trail_capacity = trail_capacity;
+                        }
                         copy_offsets(best, o, slots);
-                        if (log_length)
-                            copy_offsets(best_log, log, int(2 * log_length));
+                        if (trail_length)
+                            copy_offsets(best_trail, trail, int(trail_length));
                         found = true;
                     }
                     break;
@@ -253,7 +254,7 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     s.flags = flags;
     s.icase = g.flags & REG_ICASE;
     s.any = nmatch == 0 || (g.flags & REG_NOSUB);
-    s.entry = 5 + unsigned(slots);
+    s.entry = 4 + unsigned(slots);
     s.best = static_cast<int *>(malloc(sizeof(int) * 2 * unsigned(slots) + unsigned(slots) / 2));
     if (!s.best)
         return REG_ESPACE;
@@ -272,8 +273,7 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     const int result = s.out_of_space ? REG_ESPACE : report(g, s.found, s.best, slots, nmatch, pmatch);
     free(s.stack);
     free(s.trail);
-    free(s.log);
-    free(s.best_log);
+    free(s.best_trail);
     free(s.best);
     return result;
 }

@@ -118,7 +118,7 @@ struct machine {
     const unsigned short *fewest;
     int length;
     // The count pairs among the offsets kept (see rank), and room to
-    // rank them: 4 words an instruction, and 4 more.
+    // rank them: 2 words an instruction, and 2 more.
     int *counted, *buckets;
     int counts;
     // The best match found so far (nullptr: none), where the accept
@@ -213,45 +213,48 @@ struct machine {
 
     // Ranks each repetition's iterations among the threads of generation
     // g, once every thread has had its steps at this place.  A thread's
-    // rank so far, then how few iterations it began here, order the
+    // rank so far, then whether it began no iteration here, order the
     // threads as the places where their iterations began do, from the
     // first on: one that began an iteration here ended the one before
     // here, where one still in it will make it longer.  The ranks are
-    // made dense again (so that they stay below 4 an instruction) and the
+    // made dense again (so that none passes the threads' number) and the
     // counts start again.  Threads that meet compare ranks of one ranking
     // or, entered into the repetition at the same place, ranks that began
     // there as first_rank.
     void rank(generation &g)
     {
         for (const int *c = counted, *end = c + counts; c < end; c++) {
-            bool begun = false;
+            // Three rounds over the threads: the highest rank, and whether
+            // any began an iteration here (if none did, the order stands);
+            // each key marked; each rank replaced by its key's place.
             int top = 0;
-            for (int i = 0; i < g.length; i++) {
-                const int *pair = g.offsets + g.listed[i] * slots + *c;
-                begun |= pair[0] >= 0 && pair[1] != count_base;
-                top = pair[0] > top ? pair[0] : top;
-            }
-            if (!begun)
-                continue; // the order stands as it is
-            // A thread's key: its rank, then the fewer iterations begun.
-            const auto key = [](const int *pair) {
-                const unsigned begun_here = unsigned(count_base - pair[1]);
-                return 4 * pair[0] + 3 - int(begun_here < 3 ? begun_here : 3);
-            };
-            const int keys = 4 * top + 4;
-            fill_words(buckets, 0, keys);
-            for (int i = 0; i < g.length; i++) {
-                const int *pair = g.offsets + g.listed[i] * slots + *c;
-                if (pair[0] >= 0)
-                    buckets[key(pair)] = 1;
-            }
-            for (int k = 0, r = first_rank; k < keys; k++)
-                if (buckets[k])
-                    buckets[k] = r++;
-            for (int i = 0; i < g.length; i++) {
-                int *pair = g.offsets + g.listed[i] * slots + *c;
-                if (pair[0] >= 0)
-                    pair[0] = buckets[key(pair)], pair[1] = count_base;
+            bool begun = false;
+            for (int round = 0; round < 3; round++) {
+                const int keys = 2 * top + 2;
+                if (round == 1) {
+                    if (!begun)
+                        break;
+                    fill_words(buckets, 0, keys);
+                } else if (round == 2) {
+                    for (int k = 0, r = first_rank; k < keys; k++)
+                        if (buckets[k])
+                            buckets[k] = r++;
+                }
+                for (int i = 0; i < g.length; i++) {
+                    int *pair = g.offsets + g.listed[i] * slots + *c;
+                    if (pair[0] < 0)
+                        continue;
+                    const bool still = pair[1] == count_base;
+                    const int key = 2 * pair[0] + still;
+                    if (round == 0) {
+                        top = pair[0] > top ? pair[0] : top;
+                        begun |= !still;
+                    } else if (round == 1) {
+                        buckets[key] = 1;
+                    } else {
+                        pair[0] = buckets[key], pair[1] = count_base;
+                    }
+                }
             }
         }
     }
@@ -433,7 +436,7 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     // Thousands of subexpressions, all wanted, make a block beyond the
     // address space: its size in 64 bits.
     const unsigned long long size =
-        sizeof(int) * (3ull * n * s + 11 * n + 2 * s + 4 + idle_words + 256 / sizeof(int)) + n;
+        sizeof(int) * (3ull * n * s + 9 * n + 2 * s + 2 + idle_words + 256 / sizeof(int)) + n;
     int *p = size > PTRDIFF_MAX ? nullptr : static_cast<int *>(malloc(size_t(size)));
     if (!p)
         return no_room;
@@ -464,7 +467,7 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
     m.counted = p, p += s;
-    m.buckets = p, p += 4 * n + 4;
+    m.buckets = p, p += 2 * n + 2;
     m.gen[0].seen = p, p += n;
     m.gen[1].seen = p, p += n;
     m.idle = reinterpret_cast<byte *>(p);
