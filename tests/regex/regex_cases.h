@@ -86,6 +86,9 @@ static const struct match_case matches[] = {
 	 * more iterations: "x" "abc" "d" "e" "f", not "x" "a" "bcdef" */
 	{E, "(x|abc|a|bcdef|d|e|f)*", "xabcdef", 0, "(0,7)(6,7)"},
 	{E, "(a|b)(aab|a|b|aa)+(a|b)*", "bbbaaab", 0, "(0,7)(0,1)(6,7)(-1,-1)"},
+	/* the same where a back-reference sends the pattern to the search of
+	 * every path */
+	{0, "\\(x\\|abc\\|a\\|bcdef\\|d\\|e\\|f\\)*\\(z*\\)\\2", "xabcdef", 0, "(0,7)(6,7)(7,7)"},
 	{E, "(a|ab|bcd|c|d)*(d*)", "abcdd", 0, "(0,5)(4,5)(5,5)"},
 	/* the basic grammar: \( \), a star that is literal, anchors only at
 	 * the ends, and \+ \? \| as Linux has them */
