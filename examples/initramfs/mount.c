@@ -8,6 +8,9 @@
  * fails).  A remount sets every flag anew: -o remount starts from the
  * mount's current flags, as statvfs reports them, and changes only those
  * the options name. */
+/* The statvfs flags past ST_RDONLY and ST_NOSUID are Linux's: GNU libc
+ * declares them for _GNU_SOURCE only. */
+#define _GNU_SOURCE
 #include <fcntl.h>
 #include <getopt.h>
 #include <sys/mount.h>
