@@ -47,14 +47,12 @@ bool decided_by_bytes(const program &g, int *mark, int *stack)
             if (--work < 0 || t.code == op::same_as) {
                 one = false;
             } else if (t.code == op::byte_is || t.code == op::byte_in) {
-                byte_set s{};
-                if (t.code == op::byte_is)
-                    s.add(t.c);
-                else
-                    s = sets[t.arg];
                 for (int i = 0; i < 32; i++) {
-                    one = one && !(taken.bits[i] & s.bits[i]);
-                    taken.bits[i] |= s.bits[i];
+                    const byte b = t.code == op::byte_in ? sets[t.arg].bits[i]
+                                   : i == t.c >> 3       ? byte(1u << (t.c & 7))
+                                                         : 0;
+                    one = one && !(taken.bits[i] & b);
+                    taken.bits[i] |= b;
                 }
                 continue;
             } else if (t.code == op::accept) {
