@@ -11,13 +11,10 @@
 #define __TINYRT_NEED_NULL
 #define __TINYRT_NEED_size_t
 #define __TINYRT_NEED_wchar_t
+#define __TINYRT_NEED_wint_t
 #include <tinyrt/types.h>
 #include <tinyrt/header.h>
 
-#ifndef __TINYRT_HAVE_wint_t
-#define __TINYRT_HAVE_wint_t
-typedef __WINT_TYPE__ wint_t;
-#endif
 #ifndef WEOF
 #define WEOF ((wint_t)-1)
 #endif

@@ -7,12 +7,10 @@
 #ifndef __TINYRT_WCTYPE_H
 #define __TINYRT_WCTYPE_H
 
+#define __TINYRT_NEED_wint_t
+#include <tinyrt/types.h>
 #include <tinyrt/header.h>
 
-#ifndef __TINYRT_HAVE_wint_t
-#define __TINYRT_HAVE_wint_t
-typedef __WINT_TYPE__ wint_t;
-#endif
 #ifndef WEOF
 #define WEOF ((wint_t)-1)
 #endif

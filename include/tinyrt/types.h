@@ -53,6 +53,11 @@ typedef int ssize_t;
 typedef __WCHAR_TYPE__ wchar_t;
 #endif
 
+#if defined(__TINYRT_NEED_wint_t) && !defined(__TINYRT_HAVE_wint_t)
+#define __TINYRT_HAVE_wint_t
+typedef __WINT_TYPE__ wint_t;
+#endif
+
 #if defined(__TINYRT_NEED_intptr_t) && !defined(__TINYRT_HAVE_intptr_t)
 #define __TINYRT_HAVE_intptr_t
 typedef __INTPTR_TYPE__ intptr_t;
@@ -230,6 +235,7 @@ struct winsize {
 #undef __TINYRT_NEED_ssize_t
 #undef __TINYRT_NEED_va_list
 #undef __TINYRT_NEED_wchar_t
+#undef __TINYRT_NEED_wint_t
 #undef __TINYRT_NEED_intptr_t
 #undef __TINYRT_NEED_intN_t
 #undef __TINYRT_NEED_uintN_t
