@@ -259,10 +259,7 @@ int backtrack(const program &g, const byte *text, int slots, size_t nmatch, regm
     if (!s.best)
         return REG_ESPACE;
     byte *counted = reinterpret_cast<byte *>(s.best + 2 * slots);
-    memset(counted, 0, unsigned(slots) / 2);
-    for (const instruction *t = s.code, *end = t + g.count; t < end; t++)
-        if (t->code == op::count && t->arg < slots)
-            counted[t->arg / 2] = 1;
+    mark_counts(g, slots, counted);
     s.counted = counted;
     for (int start = 0;; start++) {
         if (g.may_be_empty || (text[start] && g.first[text[start]]))

@@ -85,6 +85,11 @@ inline void count_step(int *o, const instruction &t, int slots)
     return 0;
 }
 
+// Marks in counted, a byte a pair of the slots offsets kept, the pairs
+// that are a repetition's count (1) and clears the others; returns
+// whether there is any.
+bool mark_counts(const program &g, int slots, byte *counted);
+
 // Whether instruction t, a byte_is or a byte_in, takes byte c.
 inline bool takes(const byte_set *sets, const instruction &t, byte c)
 {

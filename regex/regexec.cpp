@@ -61,6 +61,17 @@ bool anchor_holds(const instruction &t, const byte *text, int pos, int flags)
 
 void marked(int *o, const instruction &t, int slots, int pos) { mark(o, t, slots, pos); }
 
+bool mark_counts(const program &g, int slots, byte *counted)
+{
+    bool any = false;
+    for (int i = 0; i < slots / 2; i++)
+        counted[i] = 0;
+    for (const instruction *t = g.code(), *end = t + g.count; t < end; t++)
+        if (t->code == op::count && t->arg < slots)
+            counted[t->arg / 2] = 1, any = true;
+    return any;
+}
+
 void fill_words(int *to, int v, int n)
 {
     to--;
@@ -117,10 +128,12 @@ struct machine {
     // that takes.
     const unsigned short *fewest;
     int length;
-    // The count pairs among the offsets kept (see rank), and room to
-    // rank them: 2 words an instruction, and 2 more.
-    int *counted, *buckets;
-    int counts;
+    // Which pairs of the offsets kept are a count's (a byte a pair; see
+    // rank), whether any is, and room to rank them: 2 words an
+    // instruction, and 2 more.
+    byte *counted;
+    bool counts;
+    int *buckets;
     // The best match found so far (nullptr: none), where the accept
     // keeps it: a thread only takes its place there by being better (see
     // offer).
@@ -223,7 +236,9 @@ struct machine {
     // there as first_rank.
     void rank(generation &g)
     {
-        for (const int *c = counted, *end = c + counts; c < end; c++) {
+        for (int c = 2; c < slots; c += 2) {
+            if (!counted[c / 2])
+                continue;
             // Three rounds over the threads: the highest rank, and whether
             // any began an iteration here (if none did, the order stands);
             // each key marked; each rank replaced by its key's place.
@@ -241,7 +256,7 @@ struct machine {
                             buckets[k] = r++;
                 }
                 for (int i = 0; i < g.length; i++) {
-                    int *pair = g.offsets + g.listed[i] * slots + *c;
+                    int *pair = g.offsets + g.listed[i] * slots + c;
                     if (pair[0] < 0)
                         continue;
                     const bool still = pair[1] == count_base;
@@ -436,7 +451,7 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     // Thousands of subexpressions, all wanted, make a block beyond the
     // address space: its size in 64 bits.
     const unsigned long long size =
-        sizeof(int) * (3ull * n * s + 9 * n + 2 * s + 2 + idle_words + 256 / sizeof(int)) + n;
+        sizeof(int) * (3ull * n * s + 9 * n + s + 2 + idle_words + 256 / sizeof(int)) + n + s / 2;
     int *p = size > PTRDIFF_MAX ? nullptr : static_cast<int *>(malloc(size_t(size)));
     if (!p)
         return no_room;
@@ -466,13 +481,13 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     m.scratch = p, p += s;
     m.start_pc = p, p += n;
     m.start_offsets = p, p += n * s;
-    m.counted = p, p += s;
     m.buckets = p, p += 2 * n + 2;
     m.gen[0].seen = p, p += n;
     m.gen[1].seen = p, p += n;
     m.idle = reinterpret_cast<byte *>(p);
     m.taker = m.idle + sizeof(int) * idle_words;
     m.through = m.taker + 256;
+    m.counted = m.through + n;
     fill_words(m.gen[0].seen, -1, int(2 * n + idle_words));
     for (int pc = int(n) - 1; pc >= 0; pc--) {
         const instruction &t = m.code[pc];
@@ -489,17 +504,7 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
         const bool holds = t.code == op::byte_is || t.code == op::byte_in || t.code == op::accept;
         m.through[pc] = holds ? 2 : 0;
     }
-    // The pairs of the counts kept, each once.
-    m.counts = 0;
-    for (const instruction *t = m.code, *end = t + n; t < end; t++) {
-        if (t->code != op::count || !t->c || t->arg >= slots)
-            continue;
-        int i = 0;
-        while (i < m.counts && m.counted[i] != t->arg)
-            i++;
-        if (i == m.counts)
-            m.counted[m.counts++] = t->arg;
-    }
+    m.counts = mark_counts(g, slots, m.counted);
     // The ways into each instruction (2: more than one).
     for (int pc = 0; pc < int(n); pc++) {
         const instruction &t = m.code[pc];
