@@ -13,32 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "harness.h"
+#include "system_files.h"
 
-extern const char *system_files_folder;
-
-static char folder[64], empty_folder[80];
-
-static void put_file(const char *name, const char *text, size_t length)
-{
-	char path[128];
-	int fd;
-	strcpy(path, folder);
-	strcat(path, "/");
-	strcat(path, name);
-	fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
-	CHECK(fd >= 0);
-	CHECK_EQ(write(fd, text, length), (long)length);
-	close(fd);
-}
-
-static void remove_file(const char *name)
-{
-	char path[128];
-	strcpy(path, folder);
-	strcat(path, "/");
-	strcat(path, name);
-	unlink(path);
-}
+static char empty_folder[80];
 
 static char long_gecos[6001];
 

@@ -28,34 +28,17 @@
 #include <time.h>
 #include <unistd.h>
 #include "harness.h"
+#include "system_files.h"
 
-extern const char *system_files_folder;
 extern unsigned short resolver_port;
 
-static char folder[64];
 static int own_namespace; /* only loopback there */
 
-static void put_file(const char *name, const char *text)
+/* The file of that name, written anew. */
+static void put_text(const char *name, const char *text)
 {
-	char path[128];
-	int fd;
-	strcpy(path, folder);
-	strcat(path, "/");
-	strcat(path, name);
-	unlink(path);
-	fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
-	CHECK(fd >= 0);
-	CHECK_EQ(write(fd, text, strlen(text)), (long)strlen(text));
-	close(fd);
-}
-
-static void remove_file(const char *name)
-{
-	char path[128];
-	strcpy(path, folder);
-	strcat(path, "/");
-	strcat(path, name);
-	unlink(path);
+	remove_file(name);
+	put_file(name, text, strlen(text));
 }
 
 /* ---- the server ---- */
@@ -763,18 +746,18 @@ static void all(void)
 		_exit(77);
 	}
 	strcpy(folder, test_dir());
-	put_file("resolv.conf", "# the test's servers\n"
+	put_text("resolv.conf", "# the test's servers\n"
 		 "nameserver 127.0.0.2\n"
 		 "nameserver 127.0.0.1\n"
 		 "domain ignored.test\n"
 		 "search example.test\n"
 		 "options ndots:1 timeout:1 attempts:1\n");
-	put_file("hosts", "127.0.0.1 localhost\n"
+	put_text("hosts", "127.0.0.1 localhost\n"
 		 "# comment\n"
 		 "192.0.2.50 myhost.example.test myhost alias-of-myhost\n"
 		 "2001:db8::50 myhost\n"
 		 "not-an-address broken\n");
-	put_file("services", "http 80/tcp www # the web\n"
+	put_text("services", "http 80/tcp www # the web\n"
 		 "domain 53/tcp\n"
 		 "domain 53/udp\n"
 		 "tftp 69/udp\n");
