@@ -111,16 +111,6 @@ struct machine {
     // For each instruction, 1 when it is followed on the way (see
     // follow): it has one way in and reads no byte.
     byte *through;
-    // The threads every match begins with, when no anchor lies on their
-    // way and so the place does not change them: consuming instructions,
-    // and the offsets of each instruction's (0 for those that hold the
-    // start).  starts is -1 when there is no such list.
-    int *start_pc, *start_offsets;
-    int starts;
-    // For each byte, learnt when first met: the one start that takes it
-    // (its number plus 3), none (1) or several (2); 0 when not yet known.
-    byte *taker;
-    bool saw_anchor;
     int top;
     int *scratch;
     // Threads that cannot reach the accept before the subject's end (of
@@ -213,7 +203,6 @@ struct machine {
             } else if (t.code == op::jump) {
                 to = t.x;
             } else { // an anchor
-                saw_anchor = true;
                 if (!anchor_holds(t, text, pos, flags))
                     return;
             }
@@ -281,27 +270,6 @@ struct machine {
         follow(g, pos);
     }
 
-    // Follows the first instruction's thread once, and keeps where it
-    // leads as the list of starts when it passed no anchor.  This is done
-    // in generation 1 at place 0, where the run never goes (it offers to
-    // generation 1 at place 1 or later), so its marks need no clearing;
-    // the list and the offsets it made become the starts', and the
-    // generation takes their room.
-    void prepare()
-    {
-        start(gen[1], 0);
-        starts = -1;
-        if (!saw_anchor && !best) {
-            starts = gen[1].length;
-            int *const list = start_pc, *const offsets = start_offsets;
-            start_pc = gen[1].listed, start_offsets = gen[1].offsets;
-            gen[1].listed = list, gen[1].offsets = offsets;
-            fill_words(reinterpret_cast<int *>(taker), 0, 256 / sizeof(int));
-            taker[0] = 1; // no thread reads the subject's end
-        }
-        best = nullptr;
-    }
-
     // From place `from` on, where a match may start at the earliest.
     void run(const program &g, int from)
     {
@@ -317,50 +285,7 @@ struct machine {
                     if (!text[pos])
                         return;
                 }
-                if (starts < 0) {
-                    start(*now, pos);
-                } else {
-                    // Only the starts that take the byte here matter (the
-                    // one known, or those of several that do), and of
-                    // those only the ones whose next instruction, when it
-                    // reads a byte, takes the next byte: the others would
-                    // die at once.
-                    const byte c = text[pos];
-                    if (!taker[c]) {
-                        int k = 1;
-                        for (int i = 0; i < starts; i++)
-                            if (takes(sets, code[start_pc[i]], c))
-                                k = k == 1 && i < 253 ? i + 3 : 2;
-                        taker[c] = byte(k);
-                    }
-                    const int k = taker[c];
-                    const int end = k > 2 ? k - 2 : k == 2 ? starts : 0;
-                    for (int i = k > 2 ? k - 3 : 0; i < end; i++) {
-                        const int pc = start_pc[i];
-                        const instruction &then = code[pc + 1];
-                        // Nor one that a thread of an earlier start
-                        // holds already: it would lose to it.  (The next
-                        // byte's test is in place: it fails at most of
-                        // the places a start is tried.)
-                        const byte after = text[pos + 1];
-                        if ((k == 2 && !takes(sets, code[pc], c)) ||
-                            (now->seen[pc] == pos && now->offsets[pc * slots] < pos) ||
-                            (then.code == op::byte_is
-                                 ? then.c != after
-                                 : then.code == op::byte_in && !sets[then.arg].has(after)))
-                            continue;
-                        // The list was made at place 0: an offset of 0 is
-                        // a place, to be moved here; anything else (-1,
-                        // or an iteration count) stays.
-                        const int *t = start_offsets + pc * slots - 1;
-                        int *d = scratch - 1;
-                        for (int j = slots; j; j--) {
-                            const int v = *++t;
-                            *++d = v == 0 ? pos : v;
-                        }
-                        offer(*now, pc, scratch, pos);
-                    }
-                }
+                start(*now, pos);
             }
             if (best && any)
                 return;
@@ -432,10 +357,10 @@ constexpr int no_room = -1;
 
 // The thread machine's run, in one block: for each generation the
 // offsets and the list, the pending stack, the map of instructions passed
-// over, the scratch offsets, the list of starts, then what starts set to
+// over, the scratch offsets, the ranks' buckets, then what starts set to
 // all ones: the marks of each generation (-1, no place) and the idle
-// flags (bytes, in whole words); then the takers of each byte and the
-// ways into each instruction.  flags are the line rules', as for
+// flags (bytes, in whole words); then the ways into each instruction and
+// the count pairs.  flags are the line rules', as for
 // backtrack.
 int threads(const program &g, const byte *text, int from, int slots, size_t nmatch, regmatch_t *pmatch,
             int flags)
@@ -451,7 +376,7 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     // Thousands of subexpressions, all wanted, make a block beyond the
     // address space: its size in 64 bits.
     const unsigned long long size =
-        sizeof(int) * (3ull * n * s + 9 * n + s + 2 + idle_words + 256 / sizeof(int)) + n + s / 2;
+        sizeof(int) * (2ull * n * s + 8 * n + s + 2 + idle_words) + n + s / 2;
     int *p = size > PTRDIFF_MAX ? nullptr : static_cast<int *>(malloc(size_t(size)));
     if (!p)
         return no_room;
@@ -461,7 +386,6 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     machine m;
     m.gen[0].length = m.gen[1].length = 0;
     m.top = 0;
-    m.saw_anchor = false;
     m.best = nullptr;
     m.code = g.code();
     m.sets = g.set();
@@ -479,14 +403,11 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
     m.pending = p, p += n;
     m.live = p, p += n;
     m.scratch = p, p += s;
-    m.start_pc = p, p += n;
-    m.start_offsets = p, p += n * s;
     m.buckets = p, p += 2 * n + 2;
     m.gen[0].seen = p, p += n;
     m.gen[1].seen = p, p += n;
     m.idle = reinterpret_cast<byte *>(p);
-    m.taker = m.idle + sizeof(int) * idle_words;
-    m.through = m.taker + 256;
+    m.through = m.idle + sizeof(int) * idle_words;
     m.counted = m.through + n;
     fill_words(m.gen[0].seen, -1, int(2 * n + idle_words));
     for (int pc = int(n) - 1; pc >= 0; pc--) {
@@ -516,7 +437,6 @@ int threads(const program &g, const byte *text, int from, int slots, size_t nmat
             k = byte(k ? 2 : 1);
         }
     }
-    m.prepare();
     m.run(g, from);
     const int result = report(g, m.best, m.best, slots, nmatch, pmatch);
     free(block);
