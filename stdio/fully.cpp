@@ -144,11 +144,10 @@ extern "C" size_t read_line_part(FILE *stream, char *to, size_t room, int delimi
         return bytes_of_line(stream, to, room, delimiter, ended);
     size_t n = 0;
     if (__builtin_expect(s->flags & stream_pushed, 0)) {
-        n = read_fully(to, 1, stream);
-        if ((unsigned char)to[0] == (unsigned char)delimiter || n == room) {
-            *ended = (unsigned char)to[0] == (unsigned char)delimiter;
+        // The pushed-back byte first, as fgetc would take it.
+        n = bytes_of_line(stream, to, 1, delimiter, ended);
+        if (*ended || n == room)
             return n;
-        }
     }
     ssize_t got = read(fd, to + n, room - n);
     if (got <= 0) {
