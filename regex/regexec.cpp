@@ -64,8 +64,7 @@ void marked(int *o, const instruction &t, int slots, int pos) { mark(o, t, slots
 bool mark_counts(const program &g, int slots, byte *counted)
 {
     bool any = false;
-    for (int i = 0; i < slots / 2; i++)
-        counted[i] = 0;
+    memset(counted, 0, unsigned(slots) / 2);
     for (const instruction *t = g.code(), *end = t + g.count; t < end; t++)
         if (t->code == op::count && t->arg < slots)
             counted[t->arg / 2] = 1, any = true;
