@@ -56,7 +56,6 @@ struct state {
     byte flags;
     bool bol;              // whether ^ holds here
     unsigned short length; // instructions in the set
-    unsigned hash;
     int set; // where the set begins in the pool
 };
 
@@ -176,12 +175,9 @@ struct maker {
                     const unsigned short v = k[j];
                     k[j] = k[j - gap], k[j - gap] = v;
                 }
-        unsigned hash = 2166136261u ^ flags ^ (bol ? 0x100u : 0);
-        for (int i = 0; i < n; i++)
-            hash = (hash ^ k[i]) * 16777619u;
         for (int s = 0; s < d.used; s++) {
             const state &t = d.states[s];
-            if (t.hash == hash && t.length == n && t.bol == bol && (t.flags & fresh) == flags &&
+            if (t.length == n && t.bol == bol && (t.flags & fresh) == flags &&
                 !memcmp(d.pool + t.set, k, sizeof *k * unsigned(n)))
                 return s;
         }
@@ -196,7 +192,6 @@ struct maker {
         fill_words(reinterpret_cast<int *>(t.next), 0, sizeof t.next / sizeof(int));
         t.bol = bol;
         t.length = static_cast<unsigned short>(n);
-        t.hash = hash;
         t.set = d.pool_used;
         memcpy(d.pool + t.set, k, sizeof *k * unsigned(n));
         d.pool_used += n;
