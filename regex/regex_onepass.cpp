@@ -162,13 +162,9 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
                     to = t.x;
                 } else if (t.code == op::jump) {
                     to = t.x;
-                } else if (t.code == op::line_end) {
-                    // (In place: the end of a line is tried at most bytes
-                    // of a pattern ending in .*$.)
-                    if (c ? !(flags & REG_NEWLINE) || c != '\n' : flags & REG_NOTEOL)
+                } else if (t.code == op::line_start || t.code == op::line_end) {
+                    if (!anchor_holds(t, text, pos, flags))
                         break;
-                } else if (t.code == op::line_start && !anchor_holds(t, text, pos, flags)) {
-                    break;
                 }
                 parent[to] = static_cast<unsigned short>(pc);
                 pc = to;
