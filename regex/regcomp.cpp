@@ -700,7 +700,7 @@ int compiler::assemble(regex_t *preg, int cflags)
     if (!g)
         return REG_ESPACE;
     auto *cache = reinterpret_cast<dfa_cache *>(reinterpret_cast<byte *>(g) + cache_at);
-    *g = program{cflags, count, set_count, groups, tags, last_reference, false, 0, {1}, cache};
+    *g = program{cflags, count, set_count, groups, tags, last_reference, false, false, {1}, cache};
     dfa_prepare(cache);
     byte *to = reinterpret_cast<byte *>(g->code());
     memcpy(to, code, code_size);

@@ -1,14 +1,16 @@
-// Offsets of a one-pass pattern anchored at the subject's start: one
-// path followed through the program, a byte at a time.
+// Offsets of a pattern anchored at the subject's start whose every step
+// the next byte decides: one path followed through the program, a byte
+// at a time.
 //
-// A program is one-pass when, from its start and from after each
-// instruction that reads a byte, every instruction reached without
-// reading a byte is reached one way only (anchors taken as holding), and
-// no two of those that read a byte take the same byte.  Then each byte of
-// the subject decides the one thread that can go on, and each place the
-// one way to the accept: there is a single match for each end, and the
+// A step is decided when, from the one thread there is, every
+// instruction reached without reading a byte is reached one way only,
+// and no two of those that read a byte take the byte that comes.  Then
+// the one thread that takes it goes on, and each place has at most one
+// way to the accept: there is a single match for each end, and the
 // longest is the one POSIX wants, with the offsets its path recorded.
-// ^([a-z]+)=(.*)$ is one; (a|ab)c and (a*)* are not.
+// ^([a-z]+)=(.*)$ is decided at every step; (a|ab)c and (a*)* are not,
+// and at the first step that is not, the run hands over to the thread
+// machine.
 #include <string.h>
 
 #include "regex/regex_match.h"
@@ -20,58 +22,25 @@ namespace {
 // Where the path the search of a step took comes from: no instruction.
 constexpr unsigned short root = 0xffff;
 
-// Whether the program is one-pass; mark and stack have an int an
-// instruction; mark is left all clear.  Each instruction
-// starts at most one search, so the work is the program's size times
-// the longest way without a byte; past some 32 steps an instruction the
-// answer is no.
-bool decided_by_bytes(const program &g, int *mark, int *stack)
+// Whether reader t takes no byte that another of the n readers at list
+// (which holds t) takes.
+bool alone(const instruction *code, const byte_set *sets, int t, const int *list, int n)
 {
-    const instruction *code = g.code();
-    const byte_set *sets = g.set();
-    const int n = g.count;
-    long work = 32l * n;
-    bool one = true;
-    fill_words(mark, 0, n);
-    for (int from = 0; one && from < n; from++) {
-        if (from && code[from - 1].code != op::byte_is && code[from - 1].code != op::byte_in)
+    const instruction &a = code[t];
+    for (int k = 0; k < n; k++) {
+        const instruction &b = code[list[k]];
+        if (list[k] == t)
             continue;
-        byte_set taken{};
-        int top = 0;
-        stack[top++] = from;
-        mark[from] = from + 1;
-        while (one && top) {
-            const int pc = stack[--top];
-            const instruction &t = code[pc];
-            int to[2] = {pc + 1, -1};
-            if (--work < 0 || t.code == op::same_as) {
-                one = false;
-            } else if (t.code == op::byte_is || t.code == op::byte_in) {
-                for (int i = 0; i < 32; i++) {
-                    const byte b = t.code == op::byte_in ? sets[t.arg].bits[i]
-                                   : i == t.c >> 3       ? byte(1u << (t.c & 7))
-                                                         : 0;
-                    one = one && !(taken.bits[i] & b);
-                    taken.bits[i] |= b;
-                }
-                continue;
-            } else if (t.code == op::accept) {
-                continue;
-            } else if (t.code == op::fork) {
-                to[0] = t.x, to[1] = t.y;
-            } else if (t.code == op::jump) {
-                to[0] = t.x;
-            }
-            for (const int next : to)
-                if (next >= 0) {
-                    one = one && mark[next] != from + 1;
-                    mark[next] = from + 1;
-                    stack[top++] = next;
-                }
+        if (a.code == op::byte_is || b.code == op::byte_is) {
+            if (a.code == op::byte_is ? takes(sets, b, a.c) : takes(sets, a, b.c))
+                return false;
+            continue;
         }
+        for (int i = 0; i < 32; i++)
+            if (sets[a.arg].bits[i] & sets[b.arg].bits[i])
+                return false;
     }
-    fill_words(mark, 0, n);
-    return one;
+    return true;
 }
 
 // The marks of the path from the search's start to pc, made on offsets o
@@ -102,31 +71,32 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
     int offsets[2 * 32];
     if (2 * slots > int(sizeof offsets / sizeof *offsets))
         return -1;
-    int *ints;
-    unsigned short *parent;
-    dfa_scratch(g, ints, parent);
-    int *const stack = ints + g.count;
-    if (!g.one_pass)
-        const_cast<program &>(g).one_pass = decided_by_bytes(g, ints, stack) ? 1 : 2;
-    if (g.one_pass != 1)
+    if (g.undecided)
         return -1;
+    int *mark;
+    unsigned short *parent;
+    dfa_scratch(g, mark, parent);
+    const int n = g.count;
+    // The pending ways from the start, and from the end down, the readers
+    // reached: no instruction is in both, nor twice.
+    int *const stack = mark + n, *const readers = stack + n;
     const instruction *code = g.code();
     const byte_set *sets = g.set();
     int *const o = offsets, *const best = offsets + slots;
     fill_words(o, -1, slots);
     // For each place a search starts from, the instruction (plus 1) that
     // took the byte last time when nothing else could have mattered: the
-    // way there marks nothing, and no accept was reached.  A byte it
-    // takes again leads there the same way (no other instruction takes
-    // it), and the accept stays out of reach: without REG_NEWLINE (the run
+    // way there marks nothing, no accept was reached, and no other reader
+    // takes a byte it takes.  A byte it takes again leads there the same
+    // way, and the accept stays out of reach: without REG_NEWLINE (the run
     // is only asked then) ^ holds at the start alone, where no search
     // starts twice, and $ at the end alone.  A loop such
     // as [a-z]+ or .* then costs one test a byte.  (In the shorts' second
     // half.)
-    unsigned short *const again = parent + g.count;
-    memset(again, 0, sizeof *again * unsigned(g.count));
-    bool found = false;
-    for (int pos = 0, from = 0;; pos++) {
+    unsigned short *const again = parent + n;
+    memset(again, 0, sizeof *again * unsigned(n));
+    bool found = false, decided = true;
+    for (int pos = 0, from = 0; decided; pos++) {
         const byte c = text[pos];
         if (const int k = again[from]) {
             if (c && takes(sets, code[k - 1], c)) {
@@ -135,21 +105,25 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
                 continue;
             }
         }
-        int top = 0, taker = -1, accept = -1;
+        int top = 0, taker = -1, accept = -1, reached = 0;
         stack[top++] = from;
         parent[from] = root;
+        mark[from] = pos + 1;
         // Each path followed to where it stops, a fork's other way kept
-        // on the stack.  (No instruction comes twice: the program is
-        // one-pass.)
+        // on the stack; an instruction met twice, or a second taker of
+        // the byte, and the step is not decided.
         unsigned long steps = 0;
-        while (top) {
-            for (int pc = stack[--top];;) {
+        while (top && decided) {
+            for (int pc = stack[--top]; decided;) {
                 steps++;
                 const instruction &t = code[pc];
                 int to = pc + 1;
                 if (t.code == op::byte_is || t.code == op::byte_in) {
-                    if (c && takes(sets, t, c))
+                    readers[-++reached] = pc;
+                    if (c && takes(sets, t, c)) {
+                        decided = taker < 0;
                         taker = pc;
+                    }
                     break;
                 }
                 if (t.code == op::accept) {
@@ -157,6 +131,11 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
                     break;
                 }
                 if (t.code == op::fork) {
+                    if (mark[t.y] == pos + 1) {
+                        decided = false;
+                        break;
+                    }
+                    mark[t.y] = pos + 1;
                     parent[t.y] = static_cast<unsigned short>(pc);
                     stack[top++] = t.y;
                     to = t.x;
@@ -166,11 +145,15 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
                     if (!anchor_holds(t, text, pos, flags))
                         break;
                 }
+                decided = decided && mark[to] != pos + 1;
+                mark[to] = pos + 1;
                 parent[to] = static_cast<unsigned short>(pc);
                 pc = to;
             }
         }
         regex_steps += steps;
+        if (!decided)
+            break;
         // A match ends here: the longest so far.  (The stack is free
         // again: it holds the way.)
         if (accept >= 0) {
@@ -180,9 +163,18 @@ int one_pass(const program &g, const byte *text, int slots, size_t nmatch, regma
         }
         if (taker < 0)
             break;
-        if (follow(code, parent, taker, o, slots, pos, stack) && accept < 0)
+        // (The way follow keeps in the stack holds records and counts
+        // only: the readers' room from the end is left as it was.)
+        if (follow(code, parent, taker, o, slots, pos, stack) && accept < 0 &&
+            alone(code, sets, taker, readers - reached, reached))
             again[from] = static_cast<unsigned short>(taker + 1);
         from = taker + 1;
+    }
+    fill_words(mark, 0, n);
+    if (!decided) {
+        // Not this pattern's way: the thread machine runs from now on.
+        const_cast<program &>(g).undecided = true;
+        return -1;
     }
     return report(g, found, best, slots, nmatch, pmatch);
 }

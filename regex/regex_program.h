@@ -65,9 +65,9 @@ struct program {
     int tags;           // offset pairs recorded, see tag()
     int last_reference; // highest back-reference, 0 when there is none
     bool may_be_empty;  // whether a match may be empty (no byte needed first)
-    // Whether each step is decided by the byte it reads (see
-    // regex/regex_onepass.cpp): 0 not known yet, 1 yes, 2 no.
-    byte one_pass;
+    // Whether the one-pass run (regex/regex_onepass.cpp) met a step that
+    // the byte it reads does not decide, and so is not tried again.
+    bool undecided;
     // For each byte, nonzero when a nonempty match can start with it, and
     // for the terminator too: a scan for a start then stops at either
     // with one test a byte.
