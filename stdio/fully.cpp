@@ -138,8 +138,6 @@ extern "C" size_t read_line_part(FILE *stream, char *to, size_t room, int delimi
 {
     int fd = fileno(stream);
     struct stream_state *s = stream_state_of(fd);
-    if (!room)
-        return 0;
     if (!s || !reads_blocks(s, fd))
         return bytes_of_line(stream, to, room, delimiter, ended);
     size_t n = 0;

@@ -54,10 +54,10 @@ TINYRT_HIDDEN bool stream_start(int fd);
 // Drops all of the descriptor's state, its record too.
 TINYRT_HIDDEN void stream_forget(int fd);
 
-// Reads the next part of a line, at most room bytes, into to: what was
-// read.  *ended is set when the delimiter was among them, or end of file
-// or an error came (its indicator set).  Nothing after the delimiter is
-// taken from the descriptor.
+// Reads the next part of a line, at most room bytes (room > 0), into to:
+// what was read.  *ended is set when the delimiter was among them, or end
+// of file or an error came (its indicator set).  Nothing after the
+// delimiter is taken from the descriptor.
 TINYRT_HIDDEN size_t read_line_part(FILE *stream, char *to, size_t room, int delimiter, bool *ended);
 }
 
